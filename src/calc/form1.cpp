@@ -1,0 +1,151 @@
+#include "calc/form1.h"
+
+#include <cmath>
+
+#include "calc/number_text.h"
+
+namespace calc {
+namespace {
+
+constexpr std::int16_t kDecimalPointKey = 10;
+constexpr std::int16_t kSignKey = 11;
+
+constexpr std::int16_t kClearEntryKey = 0;
+constexpr std::int16_t kClearAllKey = 1;
+constexpr const char* kOperatorSymbols[] = {"*", "/", "+", "-"};  // keys 2 to 5
+constexpr std::int16_t kFirstOperatorKey = 2;
+constexpr std::int16_t kLastOperatorKey = 5;
+
+constexpr const char* kDivisionByZero = "Fehler: Division durch Null!";
+constexpr const char* kOverflow = "Fehler: Überlauf!";
+
+}  // namespace
+
+Form1::Form1(Form1View& view) : View(view) {}
+
+void Form1::Command1_Click(std::int16_t Index) {
+  if (Index < 0 || Index > kSignKey) {
+    return;
+  }
+  if (Index == kSignKey) {
+    NegateEntry();
+    RefreshDisplay();
+    return;
+  }
+  if (StartNewEntry) {
+    StartNewEntry = false;
+    EntryText.clear();
+    View.SetDisplayText(EntryText);
+  }
+  if (Index == kDecimalPointKey) {
+    AppendDecimalPoint();
+    View.SetDisplayText(EntryText);
+    return;
+  }
+  AppendDigit(Index);
+  if (Index == 0) {
+    // A typed zero stays visible as typed ("5.0", "000") until the next key that rebuilds.
+    View.SetDisplayText(EntryText);
+    return;
+  }
+  RefreshDisplay();
+}
+
+void Form1::AppendDigit(std::int16_t Index) {
+  // The 0 key appends a bare "0"; the others append the digit as written, with its blank.
+  const std::string piece = Index == 0 ? "0" : WriteNumber(Index);
+  // A digit that would carry the entry beyond the range of a double is not taken.
+  if (std::isinf(ReadNumber(EntryText + piece))) {
+    return;
+  }
+  EntryText += piece;
+}
+
+void Form1::AppendDecimalPoint() {
+  if (DecimalEntered) {
+    return;
+  }
+  DecimalEntered = true;
+  if (EntryText.empty()) {
+    EntryText = "0.";
+  } else {
+    EntryText += ".";
+  }
+}
+
+void Form1::NegateEntry() {
+  // Subtracting from zero keeps a zero entry positive.
+  EntryText = WriteNumber(0.0 - ReadNumber(EntryText));
+}
+
+void Form1::RefreshDisplay() {
+  const double value = ReadNumber(EntryText);
+  const std::string sign = value < 0.0 ? "-" : "";
+  const double scaled = std::fabs(value) * 10.0;
+  // WriteNumber leaves out the zero before the point; the display puts it back.
+  const std::string zero = scaled > 0.0 && scaled < 10.0 ? "0" : "";
+  EntryText = sign + zero + WriteNumber(std::fabs(value));
+  View.SetDisplayText(EntryText);
+}
+
+void Form1::Command2_Click(std::int16_t Index) {
+  if (Index < kClearEntryKey || Index > kLastOperatorKey) {
+    return;
+  }
+  if (Index == kClearEntryKey) {
+    EntryText.clear();
+    DecimalEntered = false;
+    RefreshDisplay();
+  } else if (Index == kClearAllKey) {
+    EntryText.clear();
+    DecimalEntered = false;
+    FirstOperand = 0.0;
+    OperatorPending = false;
+    RefreshDisplay();
+  } else {
+    if (OperatorPending) {
+      Evaluate();
+      RefreshDisplay();
+    }
+    PendingOperator = kOperatorSymbols[Index - kFirstOperatorKey];
+    FirstOperand = ReadNumber(EntryText);
+    EntryText.clear();
+    OperatorPending = true;
+  }
+  DecimalEntered = false;
+}
+
+void Form1::Command3_Click() {
+  Evaluate();
+  StartNewEntry = true;
+  OperatorPending = false;
+  DecimalEntered = false;
+  RefreshDisplay();
+}
+
+void Form1::Evaluate() {
+  const double second = ReadNumber(EntryText);
+  if (PendingOperator == "/" && second == 0.0) {
+    View.ShowMessage(kDivisionByZero);
+    return;
+  }
+  double result = 0.0;
+  if (PendingOperator == "*") {
+    result = FirstOperand * second;
+  } else if (PendingOperator == "/") {
+    result = FirstOperand / second;
+  } else if (PendingOperator == "+") {
+    result = FirstOperand + second;
+  } else if (PendingOperator == "-") {
+    result = FirstOperand - second;
+  } else {
+    return;
+  }
+  if (!std::isfinite(result)) {
+    View.ShowMessage(kOverflow);
+    return;
+  }
+  EntryText = WriteNumber(result);
+}
+
+}  // namespace calc

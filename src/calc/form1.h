@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "calc/form1_view.h"
+
+namespace calc {
+
+// The calculator: the state of its one window and the handlers of its three button groups.
+// The number being typed is kept as text and rebuilt into its display shape after most keys.
+class Form1 {
+ public:
+  explicit Form1(Form1View& view);
+
+  void Command1_Click(std::int16_t Index);  // number keys: 0..9, 10 ",", 11 "±"
+  void Command2_Click(std::int16_t Index);  // 0 "C", 1 "AC", 2 "×", 3 "÷", 4 "+", 5 "--"
+  void Command3_Click();                    // "="
+
+ private:
+  void RefreshDisplay();
+  void AppendDecimalPoint();
+  void NegateEntry();
+  void AppendDigit(std::int16_t Index);
+  void Evaluate();
+
+  Form1View& View;
+  std::string EntryText;
+  bool DecimalEntered = false;
+  bool StartNewEntry = false;
+  bool OperatorPending = false;
+  std::string PendingOperator;
+  double FirstOperand = 0.0;
+};
+
+}  // namespace calc

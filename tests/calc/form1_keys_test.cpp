@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/form1.h"
+#include "keys.h"
+#include "recording_view.h"
+
+namespace {
+
+using calc_test::Press;
+using calc_test::RecordingView;
+
+constexpr const char* kBanner = RecordingView::kBanner;
+constexpr const char* kDivisionByZero = "Fehler: Division durch Null!";
+constexpr const char* kOverflow = "Fehler: Überlauf!";
+
+struct Step {
+  std::string key;
+  std::string display;       // the display text after the key
+  std::string message = "";  // the one message the key shows, if any
+};
+
+struct KeyCase {
+  std::string name;
+  std::vector<Step> steps;
+};
+
+void PrintTo(const KeyCase& key_case, std::ostream* os) { *os << key_case.name; }
+
+class KeySequence : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeySequence, ShowsTheDisplayAfterEachKey) {
+  RecordingView view;
+  calc::Form1 form(view);
+  std::string pressed;
+  for (const auto& step : GetParam().steps) {
+    pressed += "[" + step.key + "]";
+    view.events.clear();
+    ASSERT_TRUE(Press(form, step.key)) << "no key " << step.key;
+    EXPECT_EQ(view.display, step.display) << "after " << pressed;
+    std::vector<std::string> messages;
+    for (const auto& event : view.events) {
+      if (event.kind == RecordingView::Event::Kind::kMessage) {
+        messages.push_back(event.text);
+      }
+    }
+    const std::vector<std::string> expected =
+        step.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{step.message};
+    EXPECT_EQ(messages, expected) << "after " << pressed;
+  }
+}
+
+// Keys from a freshly started calculator and the display text after each of them.
+INSTANTIATE_TEST_SUITE_P(
+    NumberKeys, KeySequence,
+    testing::Values(
+        KeyCase{"DigitsAppendThroughTheBlank", {{"7", " 7"}, {"3", " 73"}}},
+        KeyCase{"ZeroKeyShowsTheTextAsTyped", {{"5", " 5"}, {"0", " 50"}}},
+        KeyCase{"LeadingZerosAreRebuiltAway",
+                {{"0", "0"}, {"0", "00"}, {"0", "000"}, {",", "000."}, {"5", "0 .5"}}},
+        KeyCase{"CommaOnAnEmptyEntry", {{",", "0."}, {"5", "0 .5"}}},
+        KeyCase{"TypedTrailingZeroStaysUntilTheNextDigit",
+                {{"5", " 5"}, {",", " 5."}, {"0", " 5.0"}, {"3", " 5.03"}}},
+        KeyCase{"SecondCommaIsIgnored", {{"5", " 5"}, {",", " 5."}, {",", " 5."}}},
+        KeyCase{
+            "SignDropsThePointButKeepsItTyped",
+            {{"1", " 1"}, {",", " 1."}, {"0", " 1.0"}, {"±", "- 1"}, {",", "- 1"}, {"5", "- 15"}}},
+        KeyCase{"SignOfAFraction", {{",", "0."}, {"5", "0 .5"}, {"±", "-0 .5"}}},
+        KeyCase{"SignTwice", {{"5", " 5"}, {"±", "- 5"}, {"±", " 5"}}},
+        KeyCase{"SignAtTheStart", {{"±", " 0"}}},
+        KeyCase{"SignOfATypedZero", {{"0", "0"}, {"±", " 0"}}},
+        KeyCase{"ZeroAfterClearAll", {{"AC", " 0"}, {"0", " 00"}, {"5", " 5"}}},
+        KeyCase{"DigitAfterClearEntry", {{"C", " 0"}, {"5", " 5"}}},
+        KeyCase{"DigitAfterEqualsStartsANewNumber",
+                {{"5", " 5"}, {"+", " 5"}, {"2", " 2"}, {"=", " 7"}, {"3", " 3"}}},
+        KeyCase{"SignAfterEqualsNegatesTheResult",
+                {{"5", " 5"}, {"+", " 5"}, {"2", " 2"}, {"=", " 7"}, {"±", "- 7"}, {"4", " 4"}}},
+        KeyCase{"CommaAfterEqualsStartsANewNumber",
+                {{"5", " 5"}, {"+", " 5"}, {"2", " 2"}, {"=", " 7"}, {",", "0."}}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    OperatorKeys, KeySequence,
+    testing::Values(
+        KeyCase{"Add", {{"7", " 7"}, {"+", " 7"}, {"3", " 3"}, {"=", " 10"}}},
+        KeyCase{"ChainingShowsTheIntermediateResult",
+                {{"7", " 7"}, {"+", " 7"}, {"3", " 3"}, {"+", " 10"}, {"2", " 2"}, {"=", " 12"}}},
+        KeyCase{"RepeatedEqualsAdds",
+                {{"7", " 7"}, {"+", " 7"}, {"3", " 3"}, {"=", " 10"}, {"=", " 17"}, {"=", " 24"}}},
+        KeyCase{"RepeatedEqualsSubtracts",
+                {{"7", " 7"}, {"--", " 7"}, {"3", " 3"}, {"=", " 4"}, {"=", " 3"}, {"=", " 4"}}},
+        KeyCase{"RepeatedEqualsDivides",
+                {{"8", " 8"}, {"÷", " 8"}, {"2", " 2"}, {"=", " 4"}, {"=", " 2"}, {"=", " 4"}}},
+        KeyCase{"EqualsReusesTheLastOperatorForANewNumber",
+                {{"5", " 5"}, {"×", " 5"}, {"2", " 2"}, {"=", " 10"}, {"3", " 3"}, {"=", " 15"}}},
+        KeyCase{"QuarterGetsItsLeadingZero",
+                {{"1", " 1"}, {"÷", " 1"}, {"4", " 4"}, {"=", "0 .25"}}},
+        KeyCase{"NegativeResult", {{"2", " 2"}, {"--", " 2"}, {"5", " 5"}, {"=", "- 3"}}},
+        KeyCase{"NegatedLeftOperand",
+                {{"9", " 9"}, {"±", "- 9"}, {"×", "- 9"}, {"2", " 2"}, {"=", "- 18"}}},
+        KeyCase{"SecondOperatorReplacesTheFirst",
+                {{"7", " 7"}, {"+", " 7"}, {"×", " 7"}, {"3", " 3"}, {"=", " 21"}}},
+        KeyCase{"SecondOperatorEvaluatesWithAnEmptyEntry",
+                {{"7", " 7"}, {"×", " 7"}, {"+", " 0"}, {"3", " 3"}, {"=", " 3"}}},
+        KeyCase{
+            "DivisionByZeroKeepsTheOperation",
+            {{"5", " 5"}, {"÷", " 5"}, {"=", " 0", kDivisionByZero}, {"2", " 2"}, {"=", " 2.5"}}},
+        KeyCase{"DivisionByZeroOnAnOperatorKey",
+                {{"7", " 7"}, {"÷", " 7"}, {"+", " 0", kDivisionByZero}, {"3", " 3"}, {"=", " 3"}}},
+        KeyCase{"ClearAllKeepsTheOperator",
+                {{"8", " 8"},
+                 {"÷", " 8"},
+                 {"2", " 2"},
+                 {"=", " 4"},
+                 {"AC", " 0"},
+                 {"=", " 0", kDivisionByZero}}},
+        KeyCase{"EqualsAtTheStart", {{"=", " 0"}}},
+        KeyCase{"OperatorAtTheStartKeepsTheBanner", {{"+", kBanner}, {"5", " 5"}, {"=", " 5"}}},
+        KeyCase{"FractionAsRightOperand",
+                {{"5", " 5"}, {"+", " 5"}, {",", "0."}, {"5", "0 .5"}, {"=", " 5.5"}}},
+        KeyCase{"SignOnAnEmptyRightOperand",
+                {{"5", " 5"}, {"+", " 5"}, {"±", " 0"}, {"3", " 3"}, {"=", " 8"}}},
+        KeyCase{"ClearEntryThenEquals",
+                {{"5", " 5"}, {"×", " 5"}, {"2", " 2"}, {"=", " 10"}, {"C", " 0"}, {"=", " 0"}}},
+        KeyCase{"OperatorKeepsTheTextAsShown",
+                {{"5", " 5"}, {",", " 5."}, {"+", " 5."}, {"2", " 2"}, {"=", " 7"}}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Digits, KeySequence,
+    testing::Values(
+        KeyCase{"NegativeZeroIsShownAsZero",
+                {{"5", " 5"}, {"±", "- 5"}, {"×", "- 5"}, {"0", "0"}, {"=", " 0"}}},
+        KeyCase{"OneThird", {{"1", " 1"}, {"÷", " 1"}, {"3", " 3"}, {"=", "0 .333333333333333"}}},
+        KeyCase{"TwoThirds", {{"2", " 2"}, {"÷", " 2"}, {"3", " 3"}, {"=", "0 .666666666666667"}}},
+        KeyCase{
+            "PointOnePlusPointTwo",
+            {{",", "0."}, {"1", "0 .1"}, {"+", "0 .1"}, {",", "0."}, {"2", "0 .2"}, {"=", "0 .3"}}},
+        KeyCase{"SixteenthDigitTurnsToExponentFormAndFurtherDigitsGoToTheExponent",
+                {{"1", " 1"},
+                 {"2", " 12"},
+                 {"3", " 123"},
+                 {"4", " 1234"},
+                 {"5", " 12345"},
+                 {"6", " 123456"},
+                 {"7", " 1234567"},
+                 {"8", " 12345678"},
+                 {"9", " 123456789"},
+                 {"1", " 1234567891"},
+                 {"2", " 12345678912"},
+                 {"3", " 123456789123"},
+                 {"4", " 1234567891234"},
+                 {"5", " 12345678912345"},
+                 {"6", " 123456789123456"},
+                 {"7", " 1.23456789123457E+15"},
+                 {"8", " 1.23456789123457E+158"}}},
+        KeyCase{"SmallFractionsTurnToExponentForm",
+                {{",", "0."},
+                 {"0", "0.0"},
+                 {"0", "0.00"},
+                 {"0", "0.000"},
+                 {"1", "0 .0001"},
+                 {"÷", "0 .0001"},
+                 {"1", " 1"},
+                 {"0", " 10"},
+                 {"=", "0 1E-05"},
+                 {"±", "-0 1E-05"}}}));
+
+// Typing into the range limits takes many keys; the steps are built in a loop.
+TEST(KeySequenceLimits, ZeroKeyStopsBeforeTheEntryOverflows) {
+  RecordingView view;
+  calc::Form1 form(view);
+  Press(form, "5");
+  for (int i = 0; i < 320; ++i) {
+    Press(form, "0");
+  }
+  EXPECT_EQ(view.display, " 5" + std::string(307, '0'));
+  Press(form, "5");
+  EXPECT_EQ(view.display, " 5E+307");
+}
+
+// " 1E+16", reached by typing 1, fifteen zeros and 1 (the 17th digit is rounded away).
+void TypeOneE16(calc::Form1& form) {
+  Press(form, "1");
+  for (int i = 0; i < 15; ++i) {
+    Press(form, "0");
+  }
+  Press(form, "1");
+}
+
+TEST(KeySequenceLimits, DigitKeyDoesNotCarryTheExponentBeyondRange) {
+  RecordingView view;
+  calc::Form1 form(view);
+  TypeOneE16(form);
+  EXPECT_EQ(view.display, " 1E+16");
+  Press(form, "5");
+  EXPECT_EQ(view.display, " 1E+165");
+  Press(form, "5");
+  EXPECT_EQ(view.display, " 1E+165");
+  Press(form, "0");
+  EXPECT_EQ(view.display, " 1E+165");
+}
+
+TEST(KeySequenceLimits, OverflowingResultIsRefusedAndTheOperationKept) {
+  RecordingView view;
+  calc::Form1 form(view);
+  TypeOneE16(form);
+  Press(form, "5");
+  Press(form, "×");
+  TypeOneE16(form);
+  Press(form, "5");
+  view.events.clear();
+  Press(form, "=");
+  EXPECT_EQ(view.events,
+            (std::vector<RecordingView::Event>{{RecordingView::Event::Kind::kMessage, kOverflow},
+                                               {RecordingView::Event::Kind::kDisplay, " 1E+165"}}));
+  // The operation survives: a smaller right operand now goes through.
+  Press(form, "2");
+  Press(form, "=");
+  EXPECT_EQ(view.display, " 2E+165");
+}
+
+TEST(KeySequenceLimits, OverflowOnAnOperatorKeyKeepsTheEntryAsLeftOperand) {
+  RecordingView view;
+  calc::Form1 form(view);
+  TypeOneE16(form);
+  Press(form, "5");
+  Press(form, "×");
+  TypeOneE16(form);
+  Press(form, "5");
+  view.events.clear();
+  Press(form, "+");
+  EXPECT_EQ(view.events.front().text, kOverflow);
+  EXPECT_EQ(view.display, " 1E+165");
+  Press(form, "1");
+  Press(form, "=");
+  EXPECT_EQ(view.display, " 1E+165");
+}
+
+TEST(KeySequenceEvents, DigitAfterEqualsFirstClearsTheDisplay) {
+  RecordingView view;
+  calc::Form1 form(view);
+  for (const char* key : {"7", "+", "3", "="}) {
+    Press(form, key);
+  }
+  view.events.clear();
+  Press(form, "5");
+  EXPECT_EQ(view.events,
+            (std::vector<RecordingView::Event>{{RecordingView::Event::Kind::kDisplay, ""},
+                                               {RecordingView::Event::Kind::kDisplay, " 5"}}));
+}
+
+TEST(KeySequenceEvents, OperatorWithNothingPendingLeavesTheDisplayAlone) {
+  RecordingView view;
+  calc::Form1 form(view);
+  Press(form, "7");
+  view.events.clear();
+  Press(form, "×");
+  EXPECT_TRUE(view.events.empty());
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+#include "calc/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+
+namespace {
+
+using calc::ReadNumber;
+using calc::WriteNumber;
+
+struct ReadCase {
+  std::string text;
+  double value;
+};
+
+void PrintTo(const ReadCase& read_case, std::ostream* os) {
+  constexpr std::size_t kShown = 30;
+  *os << '"' << read_case.text.substr(0, kShown) << (read_case.text.size() > kShown ? "…" : "")
+      << '"';
+}
+
+class ReadNumberCases : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadNumberCases, ReadsTheValue) { EXPECT_EQ(ReadNumber(GetParam().text), GetParam().value); }
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(EntryTexts, ReadNumberCases,
+                         testing::Values(ReadCase{" 12 3", 123}, ReadCase{"- 5", -5},
+                                         ReadCase{"0 .5", 0.5}, ReadCase{"-0 .25", -0.25},
+                                         ReadCase{"", 0}, ReadCase{" 5.", 5}, ReadCase{"0.0", 0},
+                                         ReadCase{"5.3.1", 5.3}, ReadCase{"0.", 0},
+                                         ReadCase{"000.", 0}, ReadCase{"-", 0}, ReadCase{".", 0},
+                                         ReadCase{"+7", 7}, ReadCase{"\t1\n2 ", 12},
+                                         ReadCase{" 5.0", 5}, ReadCase{"12abc", 12},
+                                         ReadCase{"--5", 0}, ReadCase{"abc", 0}));
+
+INSTANTIATE_TEST_SUITE_P(ExponentForm, ReadNumberCases,
+                         testing::Values(ReadCase{" 1E+15", 1e15},
+                                         ReadCase{"- 2.5E-300", -2.5e-300},
+                                         ReadCase{"0 1E-05", 1e-5}, ReadCase{" 1E+15 5", 1e155},
+                                         ReadCase{" 1E", 1}, ReadCase{" 1E+", 1}));
+
+// Words from_chars knows but an entry never holds.
+INSTANTIATE_TEST_SUITE_P(NotNumbers, ReadNumberCases,
+                         testing::Values(ReadCase{"inf", 0}, ReadCase{"-infinity", 0},
+                                         ReadCase{"nan", 0}, ReadCase{"0x10", 0}));
+
+INSTANTIATE_TEST_SUITE_P(
+    BeyondRange, ReadNumberCases,
+    testing::Values(ReadCase{" 1E+309", kInfinity}, ReadCase{"- 1E+309", -kInfinity},
+                    ReadCase{" 5" + std::string(308, '0'), kInfinity},
+                    ReadCase{" 1E+1655", kInfinity},
+                    ReadCase{" 1E+99999999999999999999", kInfinity}, ReadCase{" 1E-400", 0},
+                    ReadCase{" .0000000001E-320", 0}, ReadCase{" 1E-99999999999999999999", 0},
+                    ReadCase{" 3E-324", std::numeric_limits<double>::denorm_min()},
+                    ReadCase{" 1.797693134862315E+308", 1.797693134862315e308}));
+
+TEST(ReadNumberSign, NegativeUnderflowKeepsItsSign) {
+  EXPECT_TRUE(std::signbit(ReadNumber("-1E-400")));
+  EXPECT_EQ(ReadNumber("-1E-400"), 0.0);
+}
+
+struct WriteCase {
+  double value;
+  std::string text;
+};
+
+void PrintTo(const WriteCase& write_case, std::ostream* os) { *os << write_case.value; }
+
+class WriteNumberCases : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(WriteNumberCases, WritesTheText) {
+  EXPECT_EQ(WriteNumber(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plain, WriteNumberCases,
+    testing::Values(WriteCase{5, " 5"}, WriteCase{-5, "-5"}, WriteCase{10, " 10"},
+                    WriteCase{2.5, " 2.5"}, WriteCase{0.25, " .25"}, WriteCase{-18, "-18"},
+                    WriteCase{0, " 0"}, WriteCase{-0.0, " 0"}, WriteCase{0.05, " .05"},
+                    WriteCase{-0.5, "-.5"}, WriteCase{100, " 100"},
+                    WriteCase{1.0 / 3, " .333333333333333"},
+                    WriteCase{2.0 / 3, " .666666666666667"}, WriteCase{0.1 + 0.2, " .3"},
+                    WriteCase{999999999999999, " 999999999999999"}, WriteCase{0.0001, " .0001"},
+                    WriteCase{123456.789, " 123456.789"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    ExponentForm, WriteNumberCases,
+    testing::Values(WriteCase{1e15, " 1E+15"}, WriteCase{9999999800000001.0, " 9.9999998E+15"},
+                    WriteCase{0.00001, " 1E-05"}, WriteCase{-2.5e-300, "-2.5E-300"},
+                    WriteCase{1e100, " 1E+100"}, WriteCase{9999999999999999.0, " 1E+16"},
+                    WriteCase{1.0 / 300000, " 3.33333333333333E-06"},
+                    WriteCase{std::numeric_limits<double>::denorm_min(),
+                              " 4.94065645841247E-324"}));
+
+// The largest doubles round up past the range at 15 digits; they are written rounded down.
+INSTANTIATE_TEST_SUITE_P(
+    TopOfRange, WriteNumberCases,
+    testing::Values(WriteCase{std::numeric_limits<double>::max(), " 1.79769313486231E+308"},
+                    WriteCase{-std::numeric_limits<double>::max(), "-1.79769313486231E+308"}));
+
+TEST(WriteNumberShape, NonNegativeValuesStartWithExactlyOneBlank) {
+  for (double value : {0.0, 0.5, 7.0, 1e20, 1e-20, 123.456}) {
+    const auto text = WriteNumber(value);
+    ASSERT_GE(text.size(), 2u);
+    EXPECT_EQ(text[0], ' ') << text;
+    EXPECT_NE(text[1], ' ') << text;
+  }
+}
+
+// Every text written reads back to a value that writes the same text, across all magnitudes.
+TEST(NumberTextRoundTrip, WrittenTextsReadBackToTheSameText) {
+  std::mt19937_64 random(20261218);
+  std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+  std::uniform_int_distribution<int> exponent(-323, 308);
+  std::uniform_int_distribution<std::uint64_t> bits;
+  for (int i = 0; i < 4000; ++i) {
+    double value = i % 2 == 0 ? mantissa(random) * std::pow(10.0, exponent(random))
+                              : std::bit_cast<double>(bits(random));
+    if (!std::isfinite(value)) {
+      continue;
+    }
+    if (i % 3 == 0) {
+      value = -value;
+    }
+    const auto text = WriteNumber(value);
+    const double back = ReadNumber(text);
+    ASSERT_TRUE(std::isfinite(back)) << text;
+    EXPECT_EQ(WriteNumber(back), text) << value;
+  }
+}
+
+// Typed numbers of up to 15 significant digits come back exactly as typed.
+TEST(NumberTextRoundTrip, FifteenDigitNumbersSurvive) {
+  std::mt19937_64 random(15);
+  std::uniform_int_distribution<std::int64_t> digits(100000000000000, 999999999999999);
+  for (int i = 0; i < 2000; ++i) {
+    const auto typed = std::to_string(digits(random));
+    EXPECT_EQ(WriteNumber(ReadNumber(typed)), " " + typed);
+  }
+}
+
+}  // namespace
