@@ -25,4 +25,4 @@ test: build build-asan
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
 run: build
-	@echo "The window is not built yet."
+	build/src/window/zifferlo

@@ -1,0 +1,23 @@
+#include "window/key_table.h"
+
+namespace window {
+
+std::string_view ButtonForKey(const QKeyEvent& event) {
+  // Shift and the keypad are part of typing these characters; any other modifier means a
+  // shortcut of someone else's, such as Ctrl+C in the display.
+  if ((event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier) {
+    return {};
+  }
+  const QByteArray typed = event.text().toUtf8();
+  for (const auto& row : kKeyTable) {
+    const bool by_key = row.key != Qt::Key_unknown && row.key == event.key();
+    const bool by_text =
+        !row.typed.empty() && std::string_view(typed.constData(), typed.size()) == row.typed;
+    if (by_key || by_text) {
+      return row.button;
+    }
+  }
+  return {};
+}
+
+}  // namespace window

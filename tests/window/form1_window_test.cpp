@@ -1,0 +1,321 @@
+#include "window/form1_window.h"
+
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+using window::Form1Window;
+
+class Form1WindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void controls_data();
+  void controls();
+  void focusChain();
+  void windowFrame();
+  void clicks_data();
+  void clicks();
+  void displayShowsTheTextUntrimmed();
+  void divisionByZeroMessage();
+  void keyboard_data();
+  void keyboard();
+  void fastKeyRepeat();
+  void selectionSurvivesAButtonClick();
+  void displayIgnoresTypingButCopies();
+
+ private:
+  QPushButton* Button(const QString& name) const;
+  QLineEdit* Display() const;
+  void Click(const QStringList& names);
+
+  Form1Window* form_ = nullptr;
+};
+
+void Form1WindowTest::init() {
+  form_ = new Form1Window;
+  form_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(form_));
+}
+
+void Form1WindowTest::cleanup() {
+  delete form_;
+  form_ = nullptr;
+}
+
+QPushButton* Form1WindowTest::Button(const QString& name) const {
+  return form_->findChild<QPushButton*>(name);
+}
+
+QLineEdit* Form1WindowTest::Display() const { return form_->findChild<QLineEdit*>("Text"); }
+
+void Form1WindowTest::Click(const QStringList& names) {
+  for (const auto& name : names) {
+    QPushButton* button = Button(name);
+    QVERIFY2(button != nullptr, qPrintable(name));
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+}
+
+// The design, as drawn in twips: 15 twips make one pixel.
+void Form1WindowTest::controls_data() {
+  QTest::addColumn<QString>("container");
+  QTest::addColumn<QRect>("twips");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QString>("tooltip");
+
+  struct Row {
+    const char* name;
+    const char* container;
+    int left, top, width, height;
+    const char* caption;
+    const char* tooltip;
+  };
+  const Row rows[] = {
+      {"Text", "Form1", 0, 0, 2655, 285, "", ""},
+      {"Frame1", "Form1", 0, 240, 1575, 2175, "", "Zahleneingabe"},
+      {"Command1(0)", "Frame1", 120, 1680, 375, 375, "0", ""},
+      {"Command1(1)", "Frame1", 120, 1200, 375, 375, "1", ""},
+      {"Command1(2)", "Frame1", 600, 1200, 375, 375, "2", ""},
+      {"Command1(3)", "Frame1", 1080, 1200, 375, 375, "3", ""},
+      {"Command1(4)", "Frame1", 120, 720, 375, 375, "4", ""},
+      {"Command1(5)", "Frame1", 600, 720, 375, 375, "5", ""},
+      {"Command1(6)", "Frame1", 1080, 720, 375, 375, "6", ""},
+      {"Command1(7)", "Frame1", 120, 240, 375, 375, "7", ""},
+      {"Command1(8)", "Frame1", 600, 240, 375, 375, "8", ""},
+      {"Command1(9)", "Frame1", 1080, 240, 375, 375, "9", ""},
+      {"Command1(10)", "Frame1", 600, 1680, 375, 375, ",", "Komma"},
+      {"Frame2", "Form1", 1560, 240, 1095, 1695, "", "Operanden"},
+      {"Command2(0)", "Frame2", 120, 240, 375, 375, "C", "Wert löschen"},
+      {"Command2(1)", "Frame2", 600, 240, 375, 375, "AC", "Alles löschen"},
+      {"Command2(2)", "Frame2", 120, 720, 375, 375, "×", "Mal"},
+      {"Command2(3)", "Frame2", 600, 720, 375, 375, "÷", "Geteilt"},
+      {"Command2(4)", "Frame2", 120, 1200, 375, 375, "+", "Plus"},
+      {"Command2(5)", "Frame2", 600, 1200, 375, 375, "--", "Minus"},
+      {"Frame3", "Form1", 1560, 1800, 1095, 615, "", ""},
+      {"Command3", "Frame3", 120, 240, 855, 255, "=", "Ergebnis"},
+      {"Command1(11)", "Frame1", 1080, 1680, 375, 375, "±", "Komma"},
+  };
+  for (const auto& row : rows) {
+    QTest::newRow(row.name) << QString(row.container)
+                            << QRect(row.left, row.top, row.width, row.height)
+                            << QString::fromUtf8(row.caption) << QString::fromUtf8(row.tooltip);
+  }
+}
+
+void Form1WindowTest::controls() {
+  QFETCH(QString, container);
+  QFETCH(QRect, twips);
+  QFETCH(QString, caption);
+  QFETCH(QString, tooltip);
+
+  auto* control = form_->findChild<QWidget*>(QTest::currentDataTag());
+  QVERIFY(control != nullptr);
+  QCOMPARE(control->parentWidget()->objectName(), container);
+  QCOMPARE(control->geometry(),
+           QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
+  QCOMPARE(control->toolTip(), tooltip);
+  if (auto* button = qobject_cast<QPushButton*>(control)) {
+    QCOMPARE(button->text(), caption);
+  } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
+    QCOMPARE(frame->title(), QString());
+  }
+  QVERIFY(control->isVisible());
+}
+
+void Form1WindowTest::focusChain() {
+  const QStringList expected = {"Text",        "Command1(0)", "Command1(1)", "Command1(2)",
+                                "Command1(3)", "Command1(4)", "Command1(5)", "Command1(6)",
+                                "Command1(7)", "Command1(8)", "Command1(9)", "Command1(10)",
+                                "Command2(0)", "Command2(1)", "Command2(2)", "Command2(3)",
+                                "Command2(4)", "Command2(5)", "Command3",    "Command1(11)"};
+  QStringList chain;
+  QWidget* widget = Display();
+  do {
+    if (widget->focusPolicy() & Qt::TabFocus) {
+      chain << widget->objectName();
+    }
+    widget = widget->nextInFocusChain();
+  } while (widget != Display());
+  QCOMPARE(chain, expected);
+}
+
+void Form1WindowTest::windowFrame() {
+  QCOMPARE(form_->windowTitle(), QString("Zifferlo"));
+  QCOMPARE(form_->size(), QSize(177, 161));
+  QCOMPARE(form_->minimumSize(), QSize(177, 161));
+  QCOMPARE(form_->maximumSize(), QSize(177, 161));
+  QVERIFY(!(form_->windowFlags() & Qt::WindowMaximizeButtonHint));
+  QVERIFY(form_->windowFlags() & Qt::WindowCloseButtonHint);
+  const auto sizes = form_->windowIcon().availableSizes();
+  QVERIFY(sizes.contains(QSize(16, 16)));
+  QVERIFY(sizes.contains(QSize(32, 32)));
+}
+
+void Form1WindowTest::clicks_data() {
+  QTest::addColumn<QStringList>("buttons");
+  QTest::addColumn<QString>("display");
+  QTest::newRow("7 + 3 =") << QStringList{"Command1(7)", "Command2(4)", "Command1(3)", "Command3"}
+                           << " 10";
+  QTest::newRow("+ first keeps the banner") << QStringList{"Command2(4)"} << Form1Window::kBanner;
+  QTest::newRow("+ 5 =") << QStringList{"Command2(4)", "Command1(5)", "Command3"} << " 5";
+  QTest::newRow("1 ÷ 4 =") << QStringList{"Command1(1)", "Command2(3)", "Command1(4)", "Command3"}
+                           << "0 .25";
+  QTest::newRow("9 ± × 2 =") << QStringList{"Command1(9)", "Command1(11)", "Command2(2)",
+                                            "Command1(2)", "Command3"}
+                             << "- 18";
+  QTest::newRow("5 , 0") << QStringList{"Command1(5)", "Command1(10)", "Command1(0)"} << " 5.0";
+  QTest::newRow("8 -- 2 = AC") << QStringList{"Command1(8)", "Command2(5)", "Command1(2)",
+                                              "Command3", "Command2(1)"}
+                               << " 0";
+  QTest::newRow("8 C") << QStringList{"Command1(8)", "Command2(0)"} << " 0";
+}
+
+void Form1WindowTest::clicks() {
+  QFETCH(QStringList, buttons);
+  QFETCH(QString, display);
+  Click(buttons);
+  QCOMPARE(Display()->text(), display);
+}
+
+void Form1WindowTest::displayShowsTheTextUntrimmed() {
+  Click({"Command1(7)"});
+  QCOMPARE(Display()->text(), QString(" 7"));
+  QCOMPARE(Display()->displayText(), QString(" 7"));
+}
+
+void Form1WindowTest::divisionByZeroMessage() {
+  struct Seen {
+    bool shown = false;
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    int buttons = 0;
+    bool ok = false;
+    bool modal = false;
+  } seen;
+  QTimer::singleShot(0, this, [&seen] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) {
+      return;
+    }
+    seen = {true,
+            box->windowTitle(),
+            box->text(),
+            box->icon(),
+            static_cast<int>(box->buttons().size()),
+            box->button(QMessageBox::Ok) != nullptr,
+            box->isModal()};
+    box->button(QMessageBox::Ok)->click();
+  });
+  Click({"Command1(5)", "Command2(3)", "Command3"});
+  QVERIFY(seen.shown);
+  QCOMPARE(seen.title, QString("Zifferlo"));
+  QCOMPARE(seen.text, QString("Fehler: Division durch Null!"));
+  QCOMPARE(seen.icon, QMessageBox::NoIcon);
+  QCOMPARE(seen.buttons, 1);
+  QVERIFY(seen.ok);
+  QVERIFY(seen.modal);
+  QCOMPARE(Display()->text(), QString(" 0"));
+}
+
+// Keys as a user types them, sent to the focused display, and the one button each must click.
+void Form1WindowTest::keyboard_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<QString>("button");
+  const struct {
+    const char* tag;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* button;
+  } rows[] = {
+      {"0", Qt::Key_0, Qt::NoModifier, "Command1(0)"},
+      {"5", Qt::Key_5, Qt::NoModifier, "Command1(5)"},
+      {"9 keypad", Qt::Key_9, Qt::KeypadModifier, "Command1(9)"},
+      {",", Qt::Key_Comma, Qt::NoModifier, "Command1(10)"},
+      {".", Qt::Key_Period, Qt::NoModifier, "Command1(10)"},
+      {". keypad", Qt::Key_Period, Qt::KeypadModifier, "Command1(10)"},
+      {", keypad", Qt::Key_Comma, Qt::KeypadModifier, "Command1(10)"},
+      {"*", Qt::Key_Asterisk, Qt::NoModifier, "Command2(2)"},
+      {"* shifted", Qt::Key_Asterisk, Qt::ShiftModifier, "Command2(2)"},
+      {"* keypad", Qt::Key_Asterisk, Qt::KeypadModifier, "Command2(2)"},
+      {"/", Qt::Key_Slash, Qt::NoModifier, "Command2(3)"},
+      {"/ keypad", Qt::Key_Slash, Qt::KeypadModifier, "Command2(3)"},
+      {"+", Qt::Key_Plus, Qt::NoModifier, "Command2(4)"},
+      {"+ shifted", Qt::Key_Plus, Qt::ShiftModifier, "Command2(4)"},
+      {"+ keypad", Qt::Key_Plus, Qt::KeypadModifier, "Command2(4)"},
+      {"-", Qt::Key_Minus, Qt::NoModifier, "Command2(5)"},
+      {"- keypad", Qt::Key_Minus, Qt::KeypadModifier, "Command2(5)"},
+      {"=", Qt::Key_Equal, Qt::NoModifier, "Command3"},
+      {"Return", Qt::Key_Return, Qt::NoModifier, "Command3"},
+      {"Enter", Qt::Key_Enter, Qt::KeypadModifier, "Command3"},
+      {"Escape", Qt::Key_Escape, Qt::NoModifier, "Command2(1)"},
+      {"Delete", Qt::Key_Delete, Qt::NoModifier, "Command2(0)"},
+      {"F9", Qt::Key_F9, Qt::NoModifier, "Command1(11)"},
+      {"Ctrl+5 is no key", Qt::Key_5, Qt::ControlModifier, ""},
+      {"a is no key", Qt::Key_A, Qt::NoModifier, ""},
+  };
+  for (const auto& row : rows) {
+    QTest::newRow(row.tag) << static_cast<int>(row.key) << static_cast<int>(row.modifiers)
+                           << QString(row.button);
+  }
+}
+
+void Form1WindowTest::keyboard() {
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(QString, button);
+  QList<QPushButton*> buttons = form_->findChildren<QPushButton*>();
+  std::vector<std::unique_ptr<QSignalSpy>> spies;
+  for (auto* each : buttons) {
+    spies.push_back(std::make_unique<QSignalSpy>(each, &QPushButton::clicked));
+  }
+  Display()->setFocus();
+  QTest::keyClick(Display(), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+  for (qsizetype i = 0; i < buttons.size(); ++i) {
+    const int expected = buttons[i]->objectName() == button ? 1 : 0;
+    QVERIFY2(spies[i]->count() == expected, qPrintable(buttons[i]->objectName()));
+  }
+}
+
+void Form1WindowTest::fastKeyRepeat() {
+  QTest::keyClick(form_, Qt::Key_1);
+  QTest::keyClick(form_, Qt::Key_1);
+  QCOMPARE(Display()->text(), QString(" 11"));
+  QVERIFY(Button("Command1(1)")->isDown());
+  QTRY_VERIFY(!Button("Command1(1)")->isDown());
+}
+
+void Form1WindowTest::selectionSurvivesAButtonClick() {
+  QApplication::setActiveWindow(form_);
+  QVERIFY(QTest::qWaitForWindowActive(form_));
+  Click({"Command1(7)"});
+  Display()->setFocus();
+  QTRY_VERIFY(Display()->hasFocus());
+  Display()->selectAll();
+  Click({"Command2(4)"});
+  QTRY_VERIFY(Button("Command2(4)")->hasFocus());
+  QCOMPARE(Display()->selectedText(), QString(" 7"));
+}
+
+void Form1WindowTest::displayIgnoresTypingButCopies() {
+  Click({"Command1(4)", "Command1(2)"});
+  QTest::keyClicks(Display(), "abc");
+  QTest::keyClick(Display(), Qt::Key_Backspace);
+  QCOMPARE(Display()->text(), QString(" 42"));
+  QVERIFY(Display()->isReadOnly());
+  Display()->selectAll();
+  QTest::keyClick(Display(), Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QApplication::clipboard()->text(), QString(" 42"));
+}
+
+QTEST_MAIN(Form1WindowTest)
+#include "form1_window_test.moc"

@@ -1,0 +1,25 @@
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <clocale>
+
+#include "window/form1_window.h"
+
+// Qt takes the C library's locale from the environment when it starts; run under a German one,
+// whose decimal separator is ",", the display must still show ".".
+class WindowLocaleTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void quarterUnderAGermanLocale() {
+    QCOMPARE(QString(std::localeconv()->decimal_point), QString(","));
+    window::Form1Window form;
+    for (const char* name : {"Command1(1)", "Command2(3)", "Command1(4)", "Command3"}) {
+      QTest::mouseClick(form.findChild<QPushButton*>(name), Qt::LeftButton);
+    }
+    QCOMPARE(form.findChild<QLineEdit*>("Text")->text(), QString("0 .25"));
+  }
+};
+
+QTEST_MAIN(WindowLocaleTest)
+#include "window_locale_test.moc"
