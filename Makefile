@@ -15,7 +15,7 @@ build: deps
 
 # The logic once more, under AddressSanitizer and UndefinedBehaviorSanitizer.
 build-asan: deps
-	cmake -S . -B build-asan -DZIFFERLO_WINDOW=OFF -DCMAKE_BUILD_TYPE=Debug \
+	cmake -S . -B build-asan -DZIFFERLO_WINDOW=OFF -DZIFFERLO_FUZZ=OFF -DCMAKE_BUILD_TYPE=Debug \
 	  -DCMAKE_CXX_FLAGS="$(SANITIZE) -fno-omit-frame-pointer" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)"
 	cmake --build build-asan -j $(JOBS)

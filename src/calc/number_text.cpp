@@ -50,53 +50,42 @@ bool IsAtLeastOne(std::string_view number) {
   return order + exponent >= 0;
 }
 
-// The magnitude to 15 significant digits, without the sign and the leading blank.
-std::string WriteMagnitude(double magnitude) {
-  char scientific[32];
-  const auto end = std::to_chars(std::begin(scientific), std::end(scientific), magnitude,
-                                 std::chars_format::scientific, kSignificantDigits - 1)
-                       .ptr;
-  const std::string_view text(scientific, static_cast<std::size_t>(end - scientific));
-  const auto e = text.find('e');
-  auto exponent_text = text.substr(e + 1);
-  if (exponent_text.front() == '+') {
-    exponent_text.remove_prefix(1);
+// Writes a positive magnitude to 15 significant digits. The general format does all the rest:
+// plain decimals for exponents from -4 to 14, trailing zeros and a trailing point dropped, and
+// an exponent of at least two digits.
+char* WriteMagnitude(double magnitude, char* first, char* last) {
+  char* end =
+      std::to_chars(first, last, magnitude, std::chars_format::general, kSignificantDigits).ptr;
+  if (first[0] == '0') {
+    std::copy(first + 1, end, first);
+    --end;
   }
-  int exponent = 0;
-  std::from_chars(exponent_text.data(), exponent_text.data() + exponent_text.size(), exponent);
-
-  const auto trim_fraction = [](std::string digits) {
-    if (digits.find('.') != std::string::npos) {
-      digits.erase(digits.find_last_not_of('0') + 1);
-      if (digits.back() == '.') {
-        digits.pop_back();
-      }
-    }
-    return digits;
-  };
-
-  if (exponent <= -5 || exponent >= kSignificantDigits) {
-    return trim_fraction(std::string(text.substr(0, e))) + "E" + std::string(text.substr(e + 1));
-  }
-  char fixed[64];
-  const auto fixed_end = std::to_chars(std::begin(fixed), std::end(fixed), magnitude,
-                                       std::chars_format::fixed, kSignificantDigits - 1 - exponent)
-                             .ptr;
-  auto digits = trim_fraction(std::string(fixed, fixed_end));
-  if (digits.starts_with("0.")) {
-    digits.erase(0, 1);
-  }
-  return digits;
+  std::replace(first, end, 'e', 'E');
+  return end;
 }
+
+// The largest value that rounds to 15 digits without going past the largest double.
+constexpr double kLargestWritable = 1.79769313486231e308;
 
 }  // namespace
 
 double ReadNumber(std::string_view text) {
-  std::string packed;
-  packed.reserve(text.size());
-  std::remove_copy_if(text.begin(), text.end(), std::back_inserter(packed), IsBlank);
+  // Entry texts are short; only a long run of typed zeros needs the heap.
+  constexpr std::size_t kShort = 64;
+  char short_text[kShort];
+  std::string long_text;
+  const char* packed_begin = short_text;
+  const char* packed_end = nullptr;
+  if (text.size() <= kShort) {
+    packed_end = std::remove_copy_if(text.begin(), text.end(), short_text, IsBlank);
+  } else {
+    long_text.reserve(text.size());
+    std::remove_copy_if(text.begin(), text.end(), std::back_inserter(long_text), IsBlank);
+    packed_begin = long_text.data();
+    packed_end = long_text.data() + long_text.size();
+  }
 
-  std::string_view number = packed;
+  std::string_view number(packed_begin, static_cast<std::size_t>(packed_end - packed_begin));
   bool negative = false;
   if (!number.empty() && (number.front() == '-' || number.front() == '+')) {
     negative = number.front() == '-';
@@ -126,15 +115,18 @@ std::string WriteNumber(double number) {
     // Never written by the calculator itself; spelled out rather than left undefined.
     return std::isnan(number) ? " nan" : (number < 0.0 ? "-inf" : " inf");
   }
+  char text[40];
+  text[0] = number < 0.0 ? '-' : ' ';
   double magnitude = std::fabs(number);
-  auto digits = WriteMagnitude(magnitude);
-  // Near the top of the range, rounding to 15 digits can go past the largest double; step down
-  // until the text reads back as the finite number it stands for.
-  while (std::isinf(ReadNumber(digits))) {
+  char* end = WriteMagnitude(magnitude, text + 1, std::end(text));
+  // At the very top of the range, rounding to 15 digits can go past the largest double; step
+  // down until the text reads back as a finite number.
+  while (magnitude > kLargestWritable &&
+         std::isinf(ReadNumber(std::string_view(text, static_cast<std::size_t>(end - text))))) {
     magnitude = std::nextafter(magnitude, 0.0);
-    digits = WriteMagnitude(magnitude);
+    end = WriteMagnitude(magnitude, text + 1, std::end(text));
   }
-  return (number < 0.0 ? "-" : " ") + digits;
+  return {text, end};
 }
 
 }  // namespace calc

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cmath>
+#include <string_view>
+
+#include "calc/number_text.h"
+
+namespace calc_test {
+
+// Whether a text is a rebuilt entry: an optional "-", an optional "0", then a non-negative
+// number exactly as WriteNumber writes it.
+inline bool IsRebuiltText(std::string_view text) {
+  if (text.starts_with('-')) {
+    text.remove_prefix(1);
+  }
+  if (text.starts_with('0')) {
+    text.remove_prefix(1);
+  }
+  if (!text.starts_with(' ')) {
+    return false;
+  }
+  const double value = calc::ReadNumber(text);
+  return std::isfinite(value) && value >= 0.0 && calc::WriteNumber(value) == text;
+}
+
+// Whether a text can stand in the display: an optional rebuilt entry followed by typed "0"s
+// with at most one "." among them ("", "0.", "000.", " 5.0", "- 15").
+inline bool IsDisplayShape(std::string_view text) {
+  // No rebuilt entry is longer than this ("-0 1.23456789012346E-308" is the longest kind), so
+  // only the first few places where a typed tail can begin need a look.
+  constexpr std::size_t kLongestRebuilt = 32;
+  const auto other = text.find_last_not_of("0.");
+  const std::size_t tail = other == std::string_view::npos ? 0 : other + 1;
+  for (std::size_t split = tail; split <= text.size() && split <= tail + kLongestRebuilt; ++split) {
+    const auto typed = text.substr(split);
+    if (typed.find('.') != typed.rfind('.')) {
+      continue;
+    }
+    const auto rebuilt = text.substr(0, split);
+    if (rebuilt.empty() || IsRebuiltText(rebuilt)) {
+      return std::isfinite(calc::ReadNumber(text));
+    }
+  }
+  return false;
+}
+
+}  // namespace calc_test
