@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=all
 
-.PHONY: all deps build build-asan test run
+.PHONY: all deps build build-asan test run bench package
 
 all: build
 
@@ -15,7 +15,8 @@ build: deps
 
 # The logic once more, under AddressSanitizer and UndefinedBehaviorSanitizer.
 build-asan: deps
-	cmake -S . -B build-asan -DZIFFERLO_WINDOW=OFF -DZIFFERLO_FUZZ=OFF -DCMAKE_BUILD_TYPE=Debug \
+	cmake -S . -B build-asan -DZIFFERLO_WINDOW=OFF -DZIFFERLO_FUZZ=OFF -DZIFFERLO_HARDEN=OFF \
+	  -DCMAKE_BUILD_TYPE=Debug \
 	  -DCMAKE_CXX_FLAGS="$(SANITIZE) -fno-omit-frame-pointer" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)"
 	cmake --build build-asan -j $(JOBS)
@@ -26,3 +27,14 @@ test: build build-asan
 
 run: build
 	build/src/window/zifferlo
+
+# Not part of the tests: the logic beside the standard library, and start-up beside a bare Qt
+# program with the same controls.
+bench: deps
+	cmake -S . -B build -DZIFFERLO_BENCH=ON
+	cmake --build build -j $(JOBS)
+	build/bench/logic_bench
+	bench/startup build
+
+package: build
+	cpack --config build/CPackConfig.cmake -B build/package

@@ -27,8 +27,9 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 "$zifferlo" 2>"$work/zifferlo.log" &
 app=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zifferlo$' | head -n 1) ||
+windows=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zifferlo$') ||
   fail "no window named Zifferlo appeared"
+window=${windows%%$'\n'*}
 
 info=$(xwininfo -id "$window")
 grep -q 'Width: 177$' <<<"$info" || fail "width is not 177: $info"

@@ -1,0 +1,12 @@
+# make package: a .deb of the installed files, its dependencies found by dpkg-shlibdeps.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zifferlo)
+set(CPACK_PACKAGE_VENDOR "Zifferlo")
+set(CPACK_PACKAGE_CONTACT "Zifferlo maintainers <maintainers@zifferlo.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Small calculator with a one-line display")
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+include(CPack)
