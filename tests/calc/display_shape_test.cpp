@@ -6,23 +6,34 @@
 
 namespace {
 
+struct ShapeCase {
+  std::string text;
+  bool is_shape;
+};
+
+void PrintTo(const ShapeCase& shape_case, std::ostream* os) {
+  constexpr std::size_t kShown = 30;
+  *os << '"' << shape_case.text.substr(0, kShown) << (shape_case.text.size() > kShown ? "…" : "")
+      << '"';
+}
+
 // The fuzzer and the soak judge every display text by this rule; it must tell the shapes apart.
-class DisplayShape : public testing::TestWithParam<std::pair<std::string, bool>> {};
+class DisplayShape : public testing::TestWithParam<ShapeCase> {};
 
 TEST_P(DisplayShape, TellsDisplayTextsFromOthers) {
-  EXPECT_EQ(calc_test::IsDisplayShape(GetParam().first), GetParam().second) << GetParam().first;
+  EXPECT_EQ(calc_test::IsDisplayShape(GetParam().text), GetParam().is_shape) << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, DisplayShape,
-    testing::Values(std::pair{"", true}, std::pair{"0", true}, std::pair{"0.", true},
-                    std::pair{"000.", true}, std::pair{" 5.0", true}, std::pair{" 5.", true},
-                    std::pair{"- 15", true}, std::pair{"-0 .5", true}, std::pair{" 10", true},
-                    std::pair{" 1E+15", true}, std::pair{"0 1E-05", true},
-                    std::pair{" 5" + std::string(307, '0'), true}, std::pair{" inf", false},
-                    std::pair{"-inf", false}, std::pair{" nan", false}, std::pair{"5", false},
-                    std::pair{"  5", false}, std::pair{" 5..", false}, std::pair{" 05", false},
-                    std::pair{" 5E+400", false}, std::pair{"--5", false}, std::pair{" 1.20", true},
-                    std::pair{" 1.2x", false}));
+    testing::Values(ShapeCase{"", true}, ShapeCase{"0", true}, ShapeCase{"0.", true},
+                    ShapeCase{"000.", true}, ShapeCase{" 5.0", true}, ShapeCase{" 5.", true},
+                    ShapeCase{"- 15", true}, ShapeCase{"-0 .5", true}, ShapeCase{" 10", true},
+                    ShapeCase{" 1E+15", true}, ShapeCase{"0 1E-05", true},
+                    ShapeCase{" 5" + std::string(307, '0'), true}, ShapeCase{" inf", false},
+                    ShapeCase{"-inf", false}, ShapeCase{" nan", false}, ShapeCase{"5", false},
+                    ShapeCase{"  5", false}, ShapeCase{" 5..", false}, ShapeCase{" 05", false},
+                    ShapeCase{" 5E+400", false}, ShapeCase{"--5", false}, ShapeCase{" 1.20", true},
+                    ShapeCase{" 1.2x", false}));
 
 }  // namespace

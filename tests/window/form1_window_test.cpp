@@ -21,6 +21,8 @@ class Form1WindowTest : public QObject {
   void controls_data();
   void controls();
   void focusChain();
+  void accessibleNames_data();
+  void accessibleNames();
   void windowFrame();
   void clicks_data();
   void clicks();
@@ -146,6 +148,36 @@ void Form1WindowTest::focusChain() {
     widget = widget->nextInFocusChain();
   } while (widget != Display());
   QCOMPARE(chain, expected);
+}
+
+void Form1WindowTest::accessibleNames_data() {
+  QTest::addColumn<QString>("name");
+  const std::pair<const char*, const char*> rows[] = {
+      {"Text", "Anzeige"},
+      {"Command1(0)", "0"},
+      {"Command1(9)", "9"},
+      {"Command1(10)", "Komma"},
+      {"Command1(11)", "Vorzeichen wechseln"},
+      {"Command2(0)", "Wert löschen"},
+      {"Command2(1)", "Alles löschen"},
+      {"Command2(2)", "Mal"},
+      {"Command2(3)", "Geteilt"},
+      {"Command2(4)", "Plus"},
+      {"Command2(5)", "Minus"},
+      {"Command3", "Ergebnis"},
+      {"Frame1", "Zahleneingabe"},
+      {"Frame2", "Operanden"},
+  };
+  for (const auto& [control, name] : rows) {
+    QTest::newRow(control) << QString::fromUtf8(name);
+  }
+}
+
+void Form1WindowTest::accessibleNames() {
+  QFETCH(QString, name);
+  auto* control = form_->findChild<QWidget*>(QTest::currentDataTag());
+  QVERIFY(control != nullptr);
+  QCOMPARE(control->accessibleName(), name);
 }
 
 void Form1WindowTest::windowFrame() {
