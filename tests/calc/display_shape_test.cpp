@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "short_text.h"
+
 namespace {
 
 struct ShapeCase {
@@ -12,9 +14,7 @@ struct ShapeCase {
 };
 
 void PrintTo(const ShapeCase& shape_case, std::ostream* os) {
-  constexpr std::size_t kShown = 30;
-  *os << '"' << shape_case.text.substr(0, kShown) << (shape_case.text.size() > kShown ? "…" : "")
-      << '"';
+  calc_test::PrintShortText(shape_case.text, os);
 }
 
 // The fuzzer and the soak judge every display text by this rule; it must tell the shapes apart.

@@ -166,34 +166,44 @@ INSTANTIATE_TEST_SUITE_P(
                  {"=", "0 1E-05"},
                  {"±", "-0 1E-05"}}}));
 
-// Typing into the range limits takes many keys; the steps are built in a loop.
-TEST(KeySequenceLimits, ZeroKeyStopsBeforeTheEntryOverflows) {
-  RecordingView view;
-  calc::Form1 form(view);
-  Press(form, "5");
-  for (int i = 0; i < 320; ++i) {
-    Press(form, "0");
+// Typing into the range limits takes many keys; the steps are built in loops.
+class KeySequenceLimits : public testing::Test {
+ protected:
+  void PressTimes(const char* key, int times) {
+    for (int i = 0; i < times; ++i) {
+      Press(form, key);
+    }
   }
+  // " 1E+165": 1, fifteen zeros and 1 give " 1E+16" (the 17th digit is rounded away), then the
+  // 5 goes into the exponent.
+  void TypeOneE165() {
+    Press(form, "1");
+    PressTimes("0", 15);
+    Press(form, "1");
+    Press(form, "5");
+  }
+  // 1E+165 × 1E+165 pending, just before the key that evaluates it.
+  void TypeProductBeyondRange() {
+    TypeOneE165();
+    Press(form, "×");
+    TypeOneE165();
+    view.events.clear();
+  }
+
+  RecordingView view;
+  calc::Form1 form{view};
+};
+
+TEST_F(KeySequenceLimits, ZeroKeyStopsBeforeTheEntryOverflows) {
+  Press(form, "5");
+  PressTimes("0", 320);
   EXPECT_EQ(view.display, " 5" + std::string(307, '0'));
   Press(form, "5");
   EXPECT_EQ(view.display, " 5E+307");
 }
 
-// " 1E+16", reached by typing 1, fifteen zeros and 1 (the 17th digit is rounded away).
-void TypeOneE16(calc::Form1& form) {
-  Press(form, "1");
-  for (int i = 0; i < 15; ++i) {
-    Press(form, "0");
-  }
-  Press(form, "1");
-}
-
-TEST(KeySequenceLimits, DigitKeyDoesNotCarryTheExponentBeyondRange) {
-  RecordingView view;
-  calc::Form1 form(view);
-  TypeOneE16(form);
-  EXPECT_EQ(view.display, " 1E+16");
-  Press(form, "5");
+TEST_F(KeySequenceLimits, DigitKeyDoesNotCarryTheExponentBeyondRange) {
+  TypeOneE165();
   EXPECT_EQ(view.display, " 1E+165");
   Press(form, "5");
   EXPECT_EQ(view.display, " 1E+165");
@@ -201,15 +211,8 @@ TEST(KeySequenceLimits, DigitKeyDoesNotCarryTheExponentBeyondRange) {
   EXPECT_EQ(view.display, " 1E+165");
 }
 
-TEST(KeySequenceLimits, OverflowingResultIsRefusedAndTheOperationKept) {
-  RecordingView view;
-  calc::Form1 form(view);
-  TypeOneE16(form);
-  Press(form, "5");
-  Press(form, "×");
-  TypeOneE16(form);
-  Press(form, "5");
-  view.events.clear();
+TEST_F(KeySequenceLimits, OverflowingResultIsRefusedAndTheOperationKept) {
+  TypeProductBeyondRange();
   Press(form, "=");
   EXPECT_EQ(view.events,
             (std::vector<RecordingView::Event>{{RecordingView::Event::Kind::kMessage, kOverflow},
@@ -220,15 +223,8 @@ TEST(KeySequenceLimits, OverflowingResultIsRefusedAndTheOperationKept) {
   EXPECT_EQ(view.display, " 2E+165");
 }
 
-TEST(KeySequenceLimits, OverflowOnAnOperatorKeyKeepsTheEntryAsLeftOperand) {
-  RecordingView view;
-  calc::Form1 form(view);
-  TypeOneE16(form);
-  Press(form, "5");
-  Press(form, "×");
-  TypeOneE16(form);
-  Press(form, "5");
-  view.events.clear();
+TEST_F(KeySequenceLimits, OverflowOnAnOperatorKeyKeepsTheEntryAsLeftOperand) {
+  TypeProductBeyondRange();
   Press(form, "+");
   EXPECT_EQ(view.events.front().text, kOverflow);
   EXPECT_EQ(view.display, " 1E+165");

@@ -7,6 +7,8 @@
 #include <random>
 #include <string>
 
+#include "short_text.h"
+
 namespace {
 
 using calc::ReadNumber;
@@ -18,9 +20,7 @@ struct ReadCase {
 };
 
 void PrintTo(const ReadCase& read_case, std::ostream* os) {
-  constexpr std::size_t kShown = 30;
-  *os << '"' << read_case.text.substr(0, kShown) << (read_case.text.size() > kShown ? "…" : "")
-      << '"';
+  calc_test::PrintShortText(read_case.text, os);
 }
 
 class ReadNumberCases : public testing::TestWithParam<ReadCase> {};
