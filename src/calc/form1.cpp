@@ -42,23 +42,31 @@ void Form1::Command1_Click(std::int16_t Index) {
     View.SetDisplayText(EntryText);
     return;
   }
-  AppendDigit(Index);
-  if (Index == 0) {
-    // A typed zero stays visible as typed ("5.0", "000") until the next key that rebuilds.
+  const bool below_range = !AppendDigit(Index);
+  if (Index == 0 || below_range) {
+    // A typed zero stays visible as typed ("5.0", "000") until the next key that rebuilds; so
+    // do the zeros of a fraction too small for any further digit to count.
     View.SetDisplayText(EntryText);
     return;
   }
   RefreshDisplay();
 }
 
-void Form1::AppendDigit(std::int16_t Index) {
+bool Form1::AppendDigit(std::int16_t Index) {
   // The 0 key appends a bare "0"; the others append the digit as written, with its blank.
   const std::string piece = Index == 0 ? "0" : WriteNumber(Index);
+  const double value = ReadNumber(EntryText + piece);
   // A digit that would carry the entry beyond the range of a double is not taken.
-  if (std::isinf(ReadNumber(EntryText + piece))) {
-    return;
+  if (std::isinf(value)) {
+    return true;
+  }
+  // Nor is one so far below it that the entry would read as zero: the rebuild would drop the
+  // typed point and zeros, and the next digit would start a different number.
+  if (Index != 0 && value == 0.0) {
+    return false;
   }
   EntryText += piece;
+  return true;
 }
 
 void Form1::AppendDecimalPoint() {

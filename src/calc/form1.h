@@ -21,7 +21,8 @@ class Form1 {
   void RefreshDisplay();
   void AppendDecimalPoint();
   void NegateEntry();
-  void AppendDigit(std::int16_t Index);
+  // False when the digit was refused for lying below the range of a double.
+  bool AppendDigit(std::int16_t Index);
   void Evaluate();
 
   Form1View& View;

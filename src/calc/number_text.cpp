@@ -50,12 +50,27 @@ bool IsAtLeastOne(std::string_view number) {
   return order + exponent >= 0;
 }
 
+// The significant digits of a scientific text such as "4.9e-324".
+std::ptrdiff_t MantissaDigits(const char* first, const char* end) {
+  return std::count_if(first, std::find(first, end, 'e'), IsDigit);
+}
+
 // Writes a positive magnitude to 15 significant digits. The general format does all the rest:
 // plain decimals for exponents from -4 to 14, trailing zeros and a trailing point dropped, and
 // an exponent of at least two digits.
 char* WriteMagnitude(double magnitude, char* first, char* last) {
-  char* end =
-      std::to_chars(first, last, magnitude, std::chars_format::general, kSignificantDigits).ptr;
+  char* end = nullptr;
+  // Below the normal range a double holds fewer than 15 digits, and 15 of them would show
+  // digits nobody typed; there the shortest text that reads back as the same value is written.
+  // For normal values it would give the same digits as the 15-digit text anyway.
+  if (magnitude < std::numeric_limits<double>::min()) {
+    end = std::to_chars(first, last, magnitude, std::chars_format::scientific).ptr;
+    if (MantissaDigits(first, end) < kSignificantDigits) {
+      std::replace(first, end, 'e', 'E');
+      return end;
+    }
+  }
+  end = std::to_chars(first, last, magnitude, std::chars_format::general, kSignificantDigits).ptr;
   if (first[0] == '0') {
     std::copy(first + 1, end, first);
     --end;

@@ -12,8 +12,9 @@ namespace calc {
 double ReadNumber(std::string_view text);
 
 // Writes a finite number as entry text: one blank before a non-negative value, "-" before a
-// negative one, at most 15 significant digits, no "0" before the "." of a magnitude below one,
-// and the form "1.5E+15" for decimal exponents from 15 up and from -5 down.
+// negative one, at most 15 significant digits (fewer below the normal range, where a double
+// holds fewer), no "0" before the "." of a magnitude below one, and the form "1.5E+15" for
+// decimal exponents from 15 up and from -5 down.
 std::string WriteNumber(double number);
 
 }  // namespace calc

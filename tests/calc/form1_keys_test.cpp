@@ -233,6 +233,29 @@ TEST_F(KeySequenceLimits, OverflowOnAnOperatorKeyKeepsTheEntryAsLeftOperand) {
   EXPECT_EQ(view.display, " 1E+165");
 }
 
+TEST_F(KeySequenceLimits, DigitBelowTheRangeIsRefusedAndTheTypedZerosStay) {
+  const std::string typed = "0." + std::string(400, '0');
+  Press(form, ",");
+  PressTimes("0", 400);
+  for (const char* key : {"5", "5", "9"}) {
+    Press(form, key);
+    EXPECT_EQ(view.display, typed) << "after " << key;
+  }
+  Press(form, "0");
+  EXPECT_EQ(view.display, typed + "0");
+}
+
+TEST_F(KeySequenceLimits, SubnormalEntryShowsOnlyTheDigitsTyped) {
+  Press(form, ",");
+  PressTimes("0", 320);
+  Press(form, "5");
+  EXPECT_EQ(view.display, "0 5E-321");
+  Press(form, "5");
+  EXPECT_EQ(view.display, "0 5E-321");
+  Press(form, "±");
+  EXPECT_EQ(view.display, "-0 5E-321");
+}
+
 TEST(KeySequenceEvents, DigitAfterEqualsFirstClearsTheDisplay) {
   RecordingView view;
   calc::Form1 form(view);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <random>
 #include <string>
@@ -95,8 +96,17 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteCase{0.00001, " 1E-05"}, WriteCase{-2.5e-300, "-2.5E-300"},
                     WriteCase{1e100, " 1E+100"}, WriteCase{9999999999999999.0, " 1E+16"},
                     WriteCase{1.0 / 300000, " 3.33333333333333E-06"},
-                    WriteCase{std::numeric_limits<double>::denorm_min(),
-                              " 4.94065645841247E-324"}));
+                    WriteCase{std::numeric_limits<double>::min(), " 2.2250738585072E-308"}));
+
+// Below the normal range a double holds fewer digits than 15; only those it holds are written.
+INSTANTIATE_TEST_SUITE_P(
+    BelowNormalRange, WriteNumberCases,
+    testing::Values(WriteCase{std::numeric_limits<double>::denorm_min(), " 5E-324"},
+                    WriteCase{5e-321, " 5E-321"}, WriteCase{-1.5e-315, "-1.5E-315"},
+                    WriteCase{1.23456789e-310, " 1.23456789E-310"},
+                    // The largest of them still holds 16 digits, so 15 are written.
+                    WriteCase{std::nextafter(std::numeric_limits<double>::min(), 0.0),
+                              " 2.2250738585072E-308"}));
 
 // The largest doubles round up past the range at 15 digits; they are written rounded down.
 INSTANTIATE_TEST_SUITE_P(
@@ -132,6 +142,27 @@ TEST(NumberTextRoundTrip, WrittenTextsReadBackToTheSameText) {
     const double back = ReadNumber(text);
     ASSERT_TRUE(std::isfinite(back)) << text;
     EXPECT_EQ(WriteNumber(back), text) << value;
+  }
+}
+
+// For every normal double the text is the 15-digit %G text, with the entry's own sign and
+// without the zero before the point.
+TEST(WriteNumberDigits, NormalValuesGetFifteenSignificantDigits) {
+  std::mt19937_64 random(308);
+  std::uniform_int_distribution<std::uint64_t> bits;
+  for (int i = 0; i < 20000; ++i) {
+    const double value = std::bit_cast<double>(bits(random));
+    if (!std::isnormal(value) || std::fabs(value) > 1.79769313486231e308) {
+      continue;
+    }
+    char printed[40];
+    std::snprintf(printed, sizeof printed, "%.15G", std::fabs(value));
+    std::string expected = printed;
+    if (expected.starts_with("0.")) {
+      expected.erase(0, 1);
+    }
+    expected.insert(0, value < 0 ? "-" : " ");
+    ASSERT_EQ(WriteNumber(value), expected) << printed;
   }
 }
 
