@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/number_text.h"
+#include "calc/pasted_number.h"
 
 namespace calc {
 namespace {
@@ -27,15 +28,27 @@ void Form1::Command1_Click(std::int16_t Index) {
   if (Index < 0 || Index > kSignKey) {
     return;
   }
+  if (Index != kSignKey && StartNewEntry) {
+    StartNewEntry = false;
+    EntryText.clear();
+    View.SetDisplayText(EntryText);
+    TypedKeys.Begin();
+  }
+  // The sign key on a shown result negates it but types nothing into an entry.
+  const bool typing = !StartNewEntry;
+  const std::string text_before = EntryText;
+  const bool decimal_before = DecimalEntered;
+  TypeNumberKey(Index);
+  if (typing) {
+    TypedKeys.Remember(text_before, decimal_before, EntryText, DecimalEntered);
+  }
+}
+
+void Form1::TypeNumberKey(std::int16_t Index) {
   if (Index == kSignKey) {
     NegateEntry();
     RefreshDisplay();
     return;
-  }
-  if (StartNewEntry) {
-    StartNewEntry = false;
-    EntryText.clear();
-    View.SetDisplayText(EntryText);
   }
   if (Index == kDecimalPointKey) {
     AppendDecimalPoint();
@@ -96,10 +109,43 @@ void Form1::RefreshDisplay() {
   View.SetDisplayText(EntryText);
 }
 
+void Form1::DeleteLastKey() {
+  if (TypedKeys.Empty()) {
+    return;
+  }
+  TypedKeys.TakeBackLast(EntryText, DecimalEntered);
+  if (TypedKeys.Empty()) {
+    Command2_Click(kClearEntryKey);
+    return;
+  }
+  // The text the remaining keys left, as the last of them showed it: a typed trailing zero or
+  // point stays.
+  View.SetDisplayText(EntryText);
+}
+
+bool Form1::PasteNumber(std::string_view text) {
+  const auto plain = ReadPastedNumber(text);
+  if (!plain) {
+    return false;
+  }
+  // A new entry begins, as with the first digit after "=", and the pasted number is its one key.
+  StartNewEntry = false;
+  TypedKeys.Begin();
+  const std::string text_before;
+  EntryText = *plain;
+  RefreshDisplay();
+  const bool decimal_before = DecimalEntered;
+  DecimalEntered = EntryText.find('.') != std::string::npos;
+  TypedKeys.Remember(text_before, decimal_before, EntryText, DecimalEntered);
+  return true;
+}
+
 void Form1::Command2_Click(std::int16_t Index) {
   if (Index < kClearEntryKey || Index > kLastOperatorKey) {
     return;
   }
+  // Every key of this group ends the entry being typed.
+  TypedKeys.Begin();
   if (Index == kClearEntryKey) {
     EntryText.clear();
     DecimalEntered = false;
@@ -124,6 +170,7 @@ void Form1::Command2_Click(std::int16_t Index) {
 }
 
 void Form1::Command3_Click() {
+  TypedKeys.Begin();
   Evaluate();
   StartNewEntry = true;
   OperatorPending = false;

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "calc/entry_history.h"
 #include "calc/form1_view.h"
 
 namespace calc {
@@ -16,11 +18,14 @@ class Form1 {
   void Command1_Click(std::int16_t Index);  // number keys: 0..9, 10 ",", 11 "±"
   void Command2_Click(std::int16_t Index);  // 0 "C", 1 "AC", 2 "×", 3 "÷", 4 "+", 5 "--"
   void Command3_Click();                    // "="
+  void DeleteLastKey();                     // Backspace
+  bool PasteNumber(std::string_view text);  // false: not a number; nothing changed
 
  private:
   void RefreshDisplay();
   void AppendDecimalPoint();
   void NegateEntry();
+  void TypeNumberKey(std::int16_t Index);
   // False when the digit was refused for lying below the range of a double.
   bool AppendDigit(std::int16_t Index);
   void Evaluate();
@@ -32,6 +37,7 @@ class Form1 {
   bool OperatorPending = false;
   std::string PendingOperator;
   double FirstOperand = 0.0;
+  EntryHistory TypedKeys;  // the number keys typed into the current entry, for Backspace
 };
 
 }  // namespace calc

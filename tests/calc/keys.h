@@ -35,8 +35,20 @@ inline void Press(calc::Form1& form, const Key& key) {
   }
 }
 
-// Presses the key with the given caption; returns false for a caption that is not a key.
+inline constexpr std::string_view kBackspace = "⌫";
+inline constexpr std::string_view kPaste = "paste ";
+
+// Presses the key with the given caption, "⌫" for Backspace, or pastes the text after "paste ";
+// returns false for a caption that is not a key.
 inline bool Press(calc::Form1& form, std::string_view caption) {
+  if (caption == kBackspace) {
+    form.DeleteLastKey();
+    return true;
+  }
+  if (caption.starts_with(kPaste)) {
+    form.PasteNumber(caption.substr(kPaste.size()));
+    return true;
+  }
   for (const auto& key : kKeys) {
     if (key.caption == caption) {
       Press(form, key);

@@ -1,0 +1,197 @@
+#include "calc/pasted_number.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+#include "calc/number_text.h"
+
+namespace calc {
+namespace {
+
+constexpr std::size_t kLongestText = 1000;
+
+constexpr std::string_view kMinusSign = "\u2212";
+constexpr std::string_view kNoBreakSpace = "\u00a0";
+constexpr std::string_view kNarrowNoBreakSpace = "\u202f";
+
+// What may stand around the number, and what may group its thousands besides "." and ",".
+constexpr std::array<std::string_view, 8> kBlanks = {
+    " ", "\t", "\n", "\r", "\v", "\f", kNoBreakSpace, kNarrowNoBreakSpace};
+constexpr std::array<std::string_view, 4> kGroupMarks = {" ", kNoBreakSpace, kNarrowNoBreakSpace,
+                                                         "'"};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t CharacterCount(std::string_view text) {
+  // UTF-8: every byte but a continuation byte starts a character.
+  return static_cast<std::size_t>(std::ranges::count_if(
+      text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string_view Trimmed(std::string_view text) {
+  for (bool trimmed = true; trimmed;) {
+    trimmed = false;
+    for (const auto blank : kBlanks) {
+      if (text.starts_with(blank)) {
+        text.remove_prefix(blank.size());
+        trimmed = true;
+      }
+      if (text.ends_with(blank)) {
+        text.remove_suffix(blank.size());
+        trimmed = true;
+      }
+    }
+  }
+  return text;
+}
+
+// Takes a leading sign off the text; true when it was a minus.
+bool TakeSign(std::string_view& text) {
+  if (text.starts_with('+')) {
+    text.remove_prefix(1);
+  } else if (text.starts_with('-')) {
+    text.remove_prefix(1);
+    return true;
+  } else if (text.starts_with(kMinusSign)) {
+    text.remove_prefix(kMinusSign.size());
+    return true;
+  }
+  return false;
+}
+
+// The mantissa as digits and one mark per separator: '.', ',' or the index of its group mark.
+struct Marked {
+  std::string digits_and_marks;
+  bool ok = true;
+};
+
+Marked MarkMantissa(std::string_view mantissa) {
+  Marked marked;
+  while (!mantissa.empty()) {
+    const char c = mantissa.front();
+    if (IsDigit(c) || c == '.' || c == ',') {
+      marked.digits_and_marks += c;
+      mantissa.remove_prefix(1);
+      continue;
+    }
+    const auto* mark = std::ranges::find_if(
+        kGroupMarks, [mantissa](std::string_view each) { return mantissa.starts_with(each); });
+    if (mark == kGroupMarks.end()) {
+      marked.ok = false;
+      return marked;
+    }
+    marked.digits_and_marks += static_cast<char>('a' + (mark - kGroupMarks.begin()));
+    mantissa.remove_prefix(mark->size());
+  }
+  return marked;
+}
+
+bool AllDigits(std::string_view text) { return std::ranges::all_of(text, IsDigit); }
+
+// Whether the integer digits are grouped by threes with `mark`: 1 to 3 digits, then groups of 3.
+bool GroupedByThrees(std::string_view integer, char mark) {
+  const auto first = integer.find(mark);
+  if (first == 0 || first > 3) {
+    return false;
+  }
+  for (auto rest = integer.substr(first); !rest.empty(); rest.remove_prefix(4)) {
+    if (rest.size() < 4 || rest[0] != mark || !AllDigits(rest.substr(1, 3))) {
+      return false;
+    }
+  }
+  return AllDigits(integer.substr(0, first));
+}
+
+// The mantissa's digits with "." as the only separator, or nothing when it is not a number.
+std::optional<std::string> PlainMantissa(std::string_view marked) {
+  const auto last_point = marked.rfind('.');
+  const auto last_comma = marked.rfind(',');
+  const auto points = std::ranges::count(marked, '.');
+  const auto commas = std::ranges::count(marked, ',');
+  // With both separators the last one is the decimal one; a separator that comes twice or more,
+  // or that comes before the other, groups; a single one is the decimal separator.
+  char decimal = 0;
+  if (points > 0 && commas > 0) {
+    decimal = last_point > last_comma ? '.' : ',';
+  } else if (points == 1 || commas == 1) {
+    decimal = points == 1 ? '.' : ',';
+  }
+  std::string_view integer = marked;
+  std::string_view fraction;
+  if (decimal != 0) {
+    const auto at = marked.find(decimal);
+    if (at != marked.rfind(decimal)) {
+      return std::nullopt;
+    }
+    integer = marked.substr(0, at);
+    fraction = marked.substr(at + 1);
+  }
+  if (!AllDigits(fraction)) {
+    return std::nullopt;
+  }
+  const auto group = std::ranges::find_if_not(integer, IsDigit);
+  if (group != integer.end() && !GroupedByThrees(integer, *group)) {
+    return std::nullopt;
+  }
+  std::string plain;
+  std::ranges::copy_if(integer, std::back_inserter(plain), IsDigit);
+  if (plain.empty() && fraction.empty()) {
+    return std::nullopt;
+  }
+  if (decimal != 0) {
+    plain += '.';
+    plain += fraction;
+  }
+  return plain;
+}
+
+// The exponent after its "E", with its sign, or nothing when it is not one.
+std::optional<std::string> PlainExponent(std::string_view exponent) {
+  const bool negative = TakeSign(exponent);
+  if (exponent.empty() || !AllDigits(exponent)) {
+    return std::nullopt;
+  }
+  return (negative ? "-" : "") + std::string(exponent);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadPastedNumber(std::string_view text) {
+  // Counting stops being worth it long before a clipboard gets this large.
+  if (text.size() > 4 * kLongestText || CharacterCount(text) > kLongestText) {
+    return std::nullopt;
+  }
+  text = Trimmed(text);
+  const bool negative = TakeSign(text);
+  const auto e = text.find_first_of("eE");
+  const Marked mantissa = MarkMantissa(text.substr(0, e));
+  if (!mantissa.ok) {
+    return std::nullopt;
+  }
+  auto plain = PlainMantissa(mantissa.digits_and_marks);
+  if (!plain) {
+    return std::nullopt;
+  }
+  const bool has_value = plain->find_first_of("123456789") != std::string::npos;
+  if (e != std::string_view::npos) {
+    const auto exponent = PlainExponent(text.substr(e + 1));
+    if (!exponent) {
+      return std::nullopt;
+    }
+    *plain += 'E' + *exponent;
+  }
+  if (negative) {
+    plain->insert(0, 1, '-');
+  }
+  // Beyond the range the entry could not hold the number, and below it the digits would be
+  // lost to a plain zero.
+  const double value = ReadNumber(*plain);
+  if (std::isinf(value) || (value == 0.0 && has_value)) {
+    return std::nullopt;
+  }
+  return plain;
+}
+
+}  // namespace calc

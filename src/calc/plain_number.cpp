@@ -1,0 +1,24 @@
+#include "calc/plain_number.h"
+
+#include <algorithm>
+
+#include "calc/number_text.h"
+
+namespace calc {
+
+std::optional<std::string> PlainNumber(std::string_view display_text) {
+  if (std::ranges::none_of(display_text, [](char c) { return c >= '0' && c <= '9'; })) {
+    return std::nullopt;
+  }
+  std::string plain = WriteNumber(ReadNumber(display_text));
+  if (plain.starts_with(' ')) {
+    plain.erase(0, 1);
+  }
+  const std::size_t digits = plain.starts_with('-') ? 1 : 0;
+  if (plain[digits] == '.') {
+    plain.insert(digits, 1, '0');
+  }
+  return plain;
+}
+
+}  // namespace calc
