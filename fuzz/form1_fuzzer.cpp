@@ -1,5 +1,6 @@
-// Feeds any sequence of the nineteen keys to the calculator and checks, after every key, what
-// must always hold of the display and the messages.
+// Feeds any sequence of keys to the calculator — the nineteen buttons, Backspace, pasted texts
+// and the shown value copied and pasted back — and checks, after every key, what must always
+// hold of the display and the messages.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include "calc/form1.h"
+#include "calc/number_text.h"
+#include "calc/plain_number.h"
 #include "display_shape.h"
 #include "keys.h"
 #include "recording_view.h"
@@ -15,31 +18,77 @@ namespace {
 
 using calc_test::RecordingView;
 
-std::vector<calc_test::Key> KeysOf(const std::uint8_t* data, std::size_t size) {
-  std::vector<calc_test::Key> keys;
+// A byte below 19 is one of the nineteen keys; the others stand for the keys beyond them.
+constexpr std::uint8_t kKindsOfKey = 32;
+constexpr std::uint8_t kBackspace = 19;
+constexpr std::uint8_t kPasteBytes = 20;  // pastes the next (byte % 16) bytes as text
+constexpr std::uint8_t kCopyPaste = 21;   // copies the shown value and pastes it back
+constexpr std::uint8_t kLongestPaste = 16;
+
+struct Key {
+  std::uint8_t kind;
+  std::string pasted;
+  std::string name;
+};
+
+std::vector<Key> KeysOf(const std::uint8_t* data, std::size_t size) {
+  std::vector<Key> keys;
   keys.reserve(size);
   for (std::size_t i = 0; i < size; ++i) {
-    keys.push_back(calc_test::kKeys[data[i] % calc_test::kKeys.size()]);
+    const auto kind = static_cast<std::uint8_t>(data[i] % kKindsOfKey);
+    if (kind == kBackspace) {
+      keys.push_back({kind, "", "⌫"});
+    } else if (kind == kPasteBytes && i + 1 < size) {
+      const std::size_t length = std::min<std::size_t>(data[i + 1] % kLongestPaste, size - i - 2);
+      std::string text(reinterpret_cast<const char*>(data + i + 2), length);
+      keys.push_back({kind, text, "paste " + text});
+      i += 1 + length;
+    } else if (kind == kCopyPaste) {
+      keys.push_back({kind, "", "copy-paste"});
+    } else {
+      const auto& key = calc_test::kKeys[data[i] % calc_test::kKeys.size()];
+      keys.push_back({static_cast<std::uint8_t>(data[i] % calc_test::kKeys.size()), "",
+                      std::string(key.caption)});
+    }
   }
   return keys;
 }
 
-[[noreturn]] void Fail(const std::vector<calc_test::Key>& keys, std::size_t pressed,
-                       const std::string& what) {
+[[noreturn]] void Fail(const std::vector<Key>& keys, std::size_t pressed, const std::string& what) {
   std::string sequence;
   for (std::size_t i = 0; i < pressed && i < keys.size(); ++i) {
-    sequence += "[" + std::string(keys[i].caption) + "]";
+    sequence += "[" + keys[i].name + "]";
   }
   std::fprintf(stderr, "after %s: %s\n", sequence.c_str(), what.c_str());
   std::abort();
 }
 
-std::vector<RecordingView::Event> Run(const std::vector<calc_test::Key>& keys) {
+void Press(calc::Form1& form, const RecordingView& view, const std::vector<Key>& keys,
+           std::size_t i) {
+  const Key& key = keys[i];
+  if (key.kind == kBackspace) {
+    form.DeleteLastKey();
+  } else if (key.kind == kPasteBytes) {
+    form.PasteNumber(key.pasted);
+  } else if (key.kind == kCopyPaste) {
+    const auto copied = calc::PlainNumber(view.display);
+    if (copied) {
+      const double shown = calc::ReadNumber(view.display);
+      if (!form.PasteNumber(*copied) || calc::ReadNumber(view.display) != shown) {
+        Fail(keys, i + 1, "\"" + *copied + "\" did not paste back as the value shown");
+      }
+    }
+  } else {
+    calc_test::Press(form, calc_test::kKeys[key.kind]);
+  }
+}
+
+std::vector<RecordingView::Event> Run(const std::vector<Key>& keys) {
   RecordingView view;
   calc::Form1 form(view);
   for (std::size_t i = 0; i < keys.size(); ++i) {
     const std::size_t seen = view.events.size();
-    calc_test::Press(form, keys[i]);
+    Press(form, view, keys, i);
     for (std::size_t e = seen; e < view.events.size(); ++e) {
       const auto& event = view.events[e];
       if (event.kind == RecordingView::Event::Kind::kDisplay) {

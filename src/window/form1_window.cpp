@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -13,6 +14,9 @@
 
 #include "window/control_table.h"
 #include "window/display_box.h"
+#include "window/display_clipboard.h"
+#include "window/display_menu.h"
+#include "window/edit_keys.h"
 #include "window/key_table.h"
 
 namespace window {
@@ -44,6 +48,12 @@ Form1Window::Form1Window(QWidget* parent)
   setFixedSize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwipsPerPixel);
   BuildControls();
   display_->setText(kBanner);
+  display_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(display_, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+    PopUpDisplayMenu(
+        *display_, position, CanCopyFromDisplay(*display_), [this] { CopyFromDisplay(*display_); },
+        [this] { PasteIntoForm(form_, QClipboard::Clipboard); });
+  });
   qApp->installEventFilter(this);
 }
 
@@ -84,6 +94,7 @@ void Form1Window::BuildControls() {
     control->setGeometry(ToPixels(row));
     control->setToolTip(ToQString(row.tooltip));
     control->setAccessibleName(ToQString(row.accessible_name));
+    control->setAccessibleDescription(ToQString(row.accessible_description));
     focus_order.emplace_back(row.focus_order, control);
   }
   std::ranges::sort(focus_order, {}, &std::pair<int, QWidget*>::first);
@@ -112,16 +123,36 @@ void Form1Window::ShowMessage(const std::string& text) {
 }
 
 bool Form1Window::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == display_ && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+      QApplication::clipboard()->supportsSelection()) {
+    PasteIntoForm(form_, QClipboard::Selection);
+    return true;
+  }
   if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
       static_cast<QWidget*>(watched)->window() != this) {
     return QWidget::eventFilter(watched, event);
   }
-  const auto name = ButtonForKey(*static_cast<QKeyEvent*>(event));
-  if (name.empty()) {
-    return QWidget::eventFilter(watched, event);
+  const auto& key = *static_cast<QKeyEvent*>(event);
+  const auto name = ButtonForKey(key);
+  if (!name.empty()) {
+    ClickFromKeyboard(findChild<QAbstractButton*>(ToQString(name)));
+    return true;
   }
-  ClickFromKeyboard(findChild<QAbstractButton*>(ToQString(name)));
-  return true;
+  switch (EditKeyFor(key)) {
+    case EditKey::kBackspace:
+      form_.DeleteLastKey();
+      return true;
+    case EditKey::kPaste:
+      PasteIntoForm(form_, QClipboard::Clipboard);
+      return true;
+    case EditKey::kCopy:
+      CopyFromDisplay(*display_);
+      return true;
+    case EditKey::kNone:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void Form1Window::ClickFromKeyboard(QAbstractButton* button) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "window/form1_window.h"
+#include "window/qt_german.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   qInstallMessageHandler(qt_message_handler);
   QApplication::setApplicationName(window::Form1Window::kTitle);
+  window::UseQtGermanStrings();
 
   window::Form1Window form;
   const QRect screen = form.screen()->availableGeometry();

@@ -341,7 +341,6 @@ void Form1WindowTest::selectionSurvivesAButtonClick() {
 void Form1WindowTest::displayIgnoresTypingButCopies() {
   Click({"Command1(4)", "Command1(2)"});
   QTest::keyClicks(Display(), "abc");
-  QTest::keyClick(Display(), Qt::Key_Backspace);
   QCOMPARE(Display()->text(), QString(" 42"));
   QVERIFY(Display()->isReadOnly());
   Display()->selectAll();

@@ -1,0 +1,39 @@
+#include "window/display_clipboard.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include "calc/plain_number.h"
+
+namespace window {
+namespace {
+
+// Longer texts are refused unread: no number of the calculator's is this long.
+constexpr qsizetype kLongestPaste = 1000;
+
+std::optional<std::string> ShownValue(const QLineEdit& display) {
+  return calc::PlainNumber(display.text().toStdString());
+}
+
+}  // namespace
+
+bool CanCopyFromDisplay(const QLineEdit& display) {
+  return display.hasSelectedText() || ShownValue(display).has_value();
+}
+
+void CopyFromDisplay(const QLineEdit& display) {
+  if (display.hasSelectedText()) {
+    QApplication::clipboard()->setText(display.selectedText());
+  } else if (const auto value = ShownValue(display)) {
+    QApplication::clipboard()->setText(QString::fromStdString(*value));
+  }
+}
+
+void PasteIntoForm(calc::Form1& form, QClipboard::Mode mode) {
+  const QString text = QApplication::clipboard()->text(mode);
+  if (text.size() > kLongestPaste || !form.PasteNumber(text.toStdString())) {
+    QApplication::beep();
+  }
+}
+
+}  // namespace window

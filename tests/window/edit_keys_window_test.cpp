@@ -1,0 +1,221 @@
+#include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+#include "window/form1_window.h"
+#include "window/qt_german.h"
+
+using window::Form1Window;
+
+// Backspace, paste and copy as the user reaches them in the window: by keyboard wherever the
+// focus is, and through the display's context menu.
+class EditKeysWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void backspace_data();
+  void backspace();
+  void paste_data();
+  void paste();
+  void rejectedPasteChangesNothing();
+  void copy_data();
+  void copy();
+  void copyOfTheBannerCopiesNothing();
+  void contextMenuIsGerman();
+  void contextMenuCopiesAndPastes();
+  void signKeyDescription();
+
+ private:
+  QLineEdit* Display() const { return form_->findChild<QLineEdit*>("Text"); }
+  QPushButton* Button(const char* name) const { return form_->findChild<QPushButton*>(name); }
+  void Type(const QString& keys);
+  QMenu* OpenContextMenu();
+
+  Form1Window* form_ = nullptr;
+};
+
+void EditKeysWindowTest::initTestCase() { window::UseQtGermanStrings(); }
+
+void EditKeysWindowTest::init() {
+  QApplication::clipboard()->clear();
+  form_ = new Form1Window;
+  form_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(form_));
+}
+
+void EditKeysWindowTest::cleanup() {
+  delete form_;
+  form_ = nullptr;
+}
+
+// Types characters at the focused button; "<" stands for Backspace.
+void EditKeysWindowTest::Type(const QString& keys) {
+  for (const QChar key : keys) {
+    if (key == '<') {
+      QTest::keyClick(Button("Command1(5)"), Qt::Key_Backspace);
+    } else {
+      QTest::keyClick(Button("Command1(5)"), key.toLatin1());
+    }
+  }
+}
+
+QMenu* EditKeysWindowTest::OpenContextMenu() {
+  const QPoint inside = Display()->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, inside, Display()->mapToGlobal(inside));
+  QApplication::sendEvent(Display(), &event);
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+void EditKeysWindowTest::backspace_data() {
+  QTest::addColumn<QString>("keys");
+  QTest::addColumn<QString>("display");
+  QTest::newRow("123<") << "123<"
+                        << " 12";
+  QTest::newRow("5,03<") << "5,03<"
+                         << " 5.0";
+  QTest::newRow("7<") << "7<"
+                      << " 0";
+  QTest::newRow("7+3=< keeps the result") << "7+3=<"
+                                          << " 10";
+  QTest::newRow("7+3<=") << "7+3<="
+                         << " 7";
+}
+
+void EditKeysWindowTest::backspace() {
+  QFETCH(QString, keys);
+  QFETCH(QString, display);
+  Type(keys);
+  QCOMPARE(Display()->text(), display);
+}
+
+void EditKeysWindowTest::paste_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<bool>("toDisplay");
+  QTest::newRow("Ctrl+V at a button") << int(Qt::Key_V) << int(Qt::ControlModifier) << false;
+  QTest::newRow("Ctrl+V in the display") << int(Qt::Key_V) << int(Qt::ControlModifier) << true;
+  QTest::newRow("Shift+Insert at a button")
+      << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << false;
+}
+
+void EditKeysWindowTest::paste() {
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(bool, toDisplay);
+  Type("7+");
+  QApplication::clipboard()->setText(QString::fromUtf8("\u22121.234,5\n"));
+  QWidget* target = toDisplay ? static_cast<QWidget*>(Display()) : Button("Command2(4)");
+  QTest::keyClick(target, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+  QCOMPARE(Display()->text(), QString("- 1234.5"));
+  Type("=");
+  QCOMPARE(Display()->text(), QString("- 1227.5"));
+}
+
+void EditKeysWindowTest::rejectedPasteChangesNothing() {
+  Type("42");
+  QApplication::clipboard()->setText("4 + 2");
+  QTest::keyClick(Button("Command1(5)"), Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(Display()->text(), QString(" 42"));
+  QApplication::clipboard()->setText(QString(1001, '1'));
+  QTest::keyClick(Button("Command1(5)"), Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(Display()->text(), QString(" 42"));
+  Type("<");
+  QCOMPARE(Display()->text(), QString(" 4"));
+}
+
+void EditKeysWindowTest::copy_data() {
+  QTest::addColumn<QString>("keys");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<bool>("selectAll");
+  QTest::addColumn<QString>("copied");
+  QTest::newRow("Ctrl+C, nothing selected")
+      << "2-5=" << int(Qt::Key_C) << int(Qt::ControlModifier) << false << "-3";
+  QTest::newRow("Ctrl+Insert, nothing selected")
+      << "1/4=" << int(Qt::Key_Insert) << int(Qt::ControlModifier) << false << "0.25";
+  QTest::newRow("typed point") << "5," << int(Qt::Key_C) << int(Qt::ControlModifier) << false
+                               << "5";
+  QTest::newRow("Ctrl+C, all selected")
+      << "2-5=" << int(Qt::Key_C) << int(Qt::ControlModifier) << true << "- 3";
+}
+
+void EditKeysWindowTest::copy() {
+  QFETCH(QString, keys);
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(bool, selectAll);
+  QFETCH(QString, copied);
+  Type(keys);
+  if (selectAll) {
+    Display()->selectAll();
+  }
+  QTest::keyClick(Button("Command1(5)"), static_cast<Qt::Key>(key),
+                  Qt::KeyboardModifiers(modifiers));
+  QCOMPARE(QApplication::clipboard()->text(), copied);
+}
+
+void EditKeysWindowTest::copyOfTheBannerCopiesNothing() {
+  QApplication::clipboard()->setText("kept");
+  QTest::keyClick(Button("Command1(5)"), Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QApplication::clipboard()->text(), QString("kept"));
+  QMenu* menu = OpenContextMenu();
+  QVERIFY(menu != nullptr);
+  QVERIFY(!menu->actions().first()->isEnabled());
+  menu->close();
+}
+
+void EditKeysWindowTest::contextMenuIsGerman() {
+  QMenu* menu = OpenContextMenu();
+  QVERIFY(menu != nullptr);
+  QStringList captions;
+  for (const QAction* action : menu->actions()) {
+    if (!action->isSeparator()) {
+      captions << action->text().section('\t', 0, 0);
+    }
+  }
+  menu->close();
+  QCOMPARE(captions, (QStringList{"&Kopieren", QString::fromUtf8("&Einfügen"),
+                                  QString::fromUtf8("Alles auswählen")}));
+}
+
+void EditKeysWindowTest::contextMenuCopiesAndPastes() {
+  Type("2-5=");
+  QMenu* menu = OpenContextMenu();
+  QVERIFY(menu != nullptr);
+  QAction* copy = menu->actions().at(0);
+  QAction* paste = menu->actions().at(1);
+  QVERIFY(copy->isEnabled());
+  copy->trigger();
+  QCOMPARE(QApplication::clipboard()->text(), QString("-3"));
+  QApplication::clipboard()->setText("12,5");
+  paste->trigger();
+  menu->close();
+  QCOMPARE(Display()->text(), QString(" 12.5"));
+}
+
+void EditKeysWindowTest::signKeyDescription() {
+  QPushButton* sign = Button("Command1(11)");
+  QCOMPARE(sign->toolTip(), QString("Komma"));
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(sign);
+  QVERIFY(accessible != nullptr);
+  QCOMPARE(accessible->text(QAccessible::Name), QString("Vorzeichen wechseln"));
+  QCOMPARE(accessible->text(QAccessible::Description),
+           QString("Wechselt das Vorzeichen der angezeigten Zahl"));
+  // No control's description is left to its tooltip.
+  for (QWidget* control : form_->findChildren<QWidget*>()) {
+    if (!control->objectName().isEmpty() && control->objectName() != "qt_spinbox_lineedit") {
+      QVERIFY2(!control->accessibleDescription().isEmpty(), qPrintable(control->objectName()));
+    }
+  }
+}
+
+QTEST_MAIN(EditKeysWindowTest)
+#include "edit_keys_window_test.moc"
