@@ -14,10 +14,10 @@ with a one-line display and nineteen buttons, for everyday sums on a Linux
 desktop, by mouse or keyboard. Its texts are German.
 
 What sets it apart is that the number being typed is held as text and rebuilt
-after most keys, so the display always shows a value in one fixed shape
-(" 12", "- 5", "0 .25"). It computes with double-precision numbers, one
-operation at a time from left to right, and the equals key repeats the last
-operation.]=])
+after most keys, so the display always shows a value in one fixed shape: a
+blank or a minus sign, a zero before a point, then the digits. It computes
+with double-precision numbers, one operation at a time from left to right, and
+the equals key repeats the last operation.]=])
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
