@@ -42,8 +42,9 @@ Form1Window::Form1Window(QWidget* parent)
   setObjectName("Form1");
   setWindowTitle(kTitle);
   QIcon icon;
-  icon.addFile(":/zifferlo-16.png");
-  icon.addFile(":/zifferlo-32.png");
+  for (const int size : {16, 32, 48, 64, 128}) {
+    icon.addFile(QString(":/zifferlo-%1.png").arg(size));
+  }
   setWindowIcon(icon);
   setFixedSize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwipsPerPixel);
   BuildControls();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "window/command_line.h"
 #include "window/form1_window.h"
 #include "window/qt_german.h"
 
@@ -31,6 +32,9 @@ void ExitOnFailedStart(QtMsgType type, const QMessageLogContext& context, const 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (const auto status = window::AnswerCommandLine(argc, argv)) {
+    return *status;
+  }
   if (!DisplayNamed()) {
     std::fputs(
         "zifferlo: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are empty)\n",
@@ -41,6 +45,9 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   qInstallMessageHandler(qt_message_handler);
   QApplication::setApplicationName(window::Form1Window::kTitle);
+  QApplication::setApplicationVersion(ZIFFERLO_VERSION);
+  QApplication::setOrganizationDomain(ZIFFERLO_ORGANIZATION_DOMAIN);
+  QGuiApplication::setDesktopFileName(ZIFFERLO_DESKTOP_ID);
   window::UseQtGermanStrings();
 
   window::Form1Window form;

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Starts a headless weston on its own socket, runs the program on it natively and reads from
+# the Wayland protocol log that the window is shown, titled, of fixed size and carries the
+# desktop entry's id, then closes it. Exits 77 (skipped) where weston cannot start.
+set -euo pipefail
+zifferlo=$1
+desktop_entry=$2
+fail() { echo "FAIL: $*" >&2; exit 1; }
+skip() { echo "SKIP: $*"; exit 77; }
+command -v weston >/dev/null || skip "weston is not installed"
+
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+weston_pid=""
+app=""
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true
+  rm -rf "$runtime"
+}
+trap cleanup EXIT
+export XDG_RUNTIME_DIR=$runtime
+socket=zifferlo-test
+weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --no-config \
+  >"$runtime/weston.log" 2>&1 &
+weston_pid=$!
+for _ in $(seq 100); do
+  [ -S "$runtime/$socket" ] && break
+  kill -0 "$weston_pid" 2>/dev/null || break
+  sleep 0.05
+done
+[ -S "$runtime/$socket" ] || skip "weston did not start: $(tail -n 3 "$runtime/weston.log")"
+
+log=$runtime/zifferlo.log
+env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 \
+  "$zifferlo" >"$log" 2>&1 &
+app=$!
+# Shown: the compositor has put the window's surface on its output.
+surface=""
+for _ in $(seq 200); do
+  surface=$(sed -n 's/.*get_xdg_surface(new id xdg_surface@[0-9]*, \(wl_surface@[0-9]*\)).*/\1/p' "$log" | head -n 1)
+  [ -n "$surface" ] && grep -q "] $surface\.enter(wl_output@" "$log" && break
+  kill -0 "$app" 2>/dev/null || fail "the program ended: $(grep -v '^\[' "$log" | head -n 5)"
+  sleep 0.05
+done
+grep -q "] $surface\.enter(wl_output@" "$log" || fail "the window was never shown"
+
+id=$(basename "$desktop_entry" .desktop)
+grep -qF -- "-> xdg_toplevel@" "$log" || fail "no xdg_toplevel"
+grep -qE -- "-> xdg_toplevel@[0-9]+\.set_title\(\"Zifferlo\"\)" "$log" || fail "title: $(grep set_title "$log")"
+grep -qE -- "-> xdg_toplevel@[0-9]+\.set_app_id\(\"$id\"\)" "$log" ||
+  fail "app id is not $id: $(grep set_app_id "$log")"
+min=$(grep -oE -- '-> xdg_toplevel@[0-9]+\.set_min_size\([0-9]+, [0-9]+\)' "$log" | tail -n 1)
+max=$(grep -oE -- '-> xdg_toplevel@[0-9]+\.set_max_size\([0-9]+, [0-9]+\)' "$log" | tail -n 1)
+[[ "$min" == *"set_min_size(177, 161)" ]] || fail "minimum size: $min"
+[[ "$max" == *"set_max_size(177, 161)" ]] || fail "maximum size: $max"
+
+# weston has no way for a test to press the close box; the program ends on SIGTERM like any.
+kill -TERM "$app"
+timeout 10 tail --pid="$app" -f /dev/null || fail "the program did not end"
+app=""
+echo "wayland: shown, title Zifferlo, app id $id, fixed 177 x 161"
