@@ -197,7 +197,8 @@ void Form1WindowTest::clicks_data() {
   QTest::addColumn<QString>("display");
   QTest::newRow("7 + 3 =") << QStringList{"Command1(7)", "Command2(4)", "Command1(3)", "Command3"}
                            << " 10";
-  QTest::newRow("+ first keeps the banner") << QStringList{"Command2(4)"} << Form1Window::kBanner;
+  QTest::newRow("the banner at start") << QStringList{} << "Zifferlo ist bereit";
+  QTest::newRow("+ first keeps the banner") << QStringList{"Command2(4)"} << "Zifferlo ist bereit";
   QTest::newRow("+ 5 =") << QStringList{"Command2(4)", "Command1(5)", "Command3"} << " 5";
   QTest::newRow("1 ÷ 4 =") << QStringList{"Command1(1)", "Command2(3)", "Command1(4)", "Command3"}
                            << "0 .25";
