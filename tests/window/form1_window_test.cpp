@@ -21,6 +21,8 @@ class Form1WindowTest : public QObject {
   void controls_data();
   void controls();
   void focusChain();
+  void edgesHitTheirControl_data();
+  void edgesHitTheirControl();
   void accessibleNames_data();
   void accessibleNames();
   void windowFrame();
@@ -148,6 +150,41 @@ void Form1WindowTest::focusChain() {
     widget = widget->nextInFocusChain();
   } while (widget != Display());
   QCOMPARE(chain, expected);
+}
+
+// The display and the frames overlap by a few pixels; a click on any edge pixel of a button or of
+// the display must reach that control, not a frame drawn over it.
+void Form1WindowTest::edgesHitTheirControl_data() {
+  QTest::addColumn<QString>("name");
+  for (const char* name :
+       {"Text",        "Command1(0)",  "Command1(1)",  "Command1(2)", "Command1(3)",
+        "Command1(4)", "Command1(5)",  "Command1(6)",  "Command1(7)", "Command1(8)",
+        "Command1(9)", "Command1(10)", "Command1(11)", "Command2(0)", "Command2(1)",
+        "Command2(2)", "Command2(3)",  "Command2(4)",  "Command2(5)", "Command3"}) {
+    QTest::newRow(name) << QString(name);
+  }
+}
+
+void Form1WindowTest::edgesHitTheirControl() {
+  QFETCH(QString, name);
+  auto* control = form_->findChild<QWidget*>(name);
+  QVERIFY(control != nullptr);
+  const QRect area(control->mapTo(form_, QPoint(0, 0)), control->size());
+  const QPoint middle = area.center();
+  const QPoint edges[] = {
+      area.topLeft(),     {middle.x(), area.top()},
+      area.topRight(),    {area.left(), middle.y()},
+      area.bottomLeft(),  {middle.x(), area.bottom()},
+      area.bottomRight(), {area.right(), middle.y()},
+  };
+  for (const QPoint& edge : edges) {
+    // Once as the window finds the child under the pointer, once from the screen position.
+    for (QWidget* hit : {form_->childAt(edge), QApplication::widgetAt(form_->mapToGlobal(edge))}) {
+      const QString hit_name = hit == nullptr ? QString("nothing") : hit->objectName();
+      QVERIFY2(hit == control,
+               qPrintable(QString("(%1, %2) hits %3").arg(edge.x()).arg(edge.y()).arg(hit_name)));
+    }
+  }
 }
 
 void Form1WindowTest::accessibleNames_data() {
