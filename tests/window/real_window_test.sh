@@ -48,13 +48,14 @@ grep -q 'maximum size: 177 by 161' <<<"$hints" || fail "no fixed maximum size: $
 field() { sed -n "s/^ *$1: *\(-\?[0-9]\+\)$/\1/p" <<<"$info"; }
 left=$(field 'Absolute upper-left X')
 top=$(field 'Absolute upper-left Y')
-[ -n "$left" ] && [ -n "$top" ] || fail "no position: $info"
+[ -n "$left" ] || fail "no position: $info"
+[ -n "$top" ] || fail "no position: $info"
 right=$((screen_width - left - 177))
 bottom=$((screen_height - top - 161))
-[ $((left - right)) -ge -1 ] && [ $((left - right)) -le 1 ] ||
+at_most_one_apart() { [ $(($1 - $2)) -ge -1 ] && [ $(($1 - $2)) -le 1 ]; }
+at_most_one_apart "$left" "$right" ||
   fail "not centred across: $left pixels on the left, $right on the right"
-[ $((top - bottom)) -ge -1 ] && [ $((top - bottom)) -le 1 ] ||
-  fail "not centred down: $top pixels above, $bottom below"
+at_most_one_apart "$top" "$bottom" || fail "not centred down: $top pixels above, $bottom below"
 
 # The instance name is the program's file name, the class its application name.
 class=$(xprop -id "$window" WM_CLASS)
