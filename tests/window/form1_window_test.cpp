@@ -21,6 +21,8 @@ class Form1WindowTest : public QObject {
   void controls_data();
   void controls();
   void focusChain();
+  void edgesHitTheirControl_data();
+  void edgesHitTheirControl();
   void accessibleNames_data();
   void accessibleNames();
   void windowFrame();
@@ -150,6 +152,41 @@ void Form1WindowTest::focusChain() {
   QCOMPARE(chain, expected);
 }
 
+// The display and the frames overlap by a few pixels; a click on any edge pixel of a button or of
+// the display must reach that control, not a frame drawn over it.
+void Form1WindowTest::edgesHitTheirControl_data() {
+  QTest::addColumn<QString>("name");
+  for (const char* name :
+       {"Text",        "Command1(0)",  "Command1(1)",  "Command1(2)", "Command1(3)",
+        "Command1(4)", "Command1(5)",  "Command1(6)",  "Command1(7)", "Command1(8)",
+        "Command1(9)", "Command1(10)", "Command1(11)", "Command2(0)", "Command2(1)",
+        "Command2(2)", "Command2(3)",  "Command2(4)",  "Command2(5)", "Command3"}) {
+    QTest::newRow(name) << QString(name);
+  }
+}
+
+void Form1WindowTest::edgesHitTheirControl() {
+  QFETCH(QString, name);
+  auto* control = form_->findChild<QWidget*>(name);
+  QVERIFY(control != nullptr);
+  const QRect area(control->mapTo(form_, QPoint(0, 0)), control->size());
+  const QPoint middle = area.center();
+  const QPoint edges[] = {
+      area.topLeft(),     {middle.x(), area.top()},
+      area.topRight(),    {area.left(), middle.y()},
+      area.bottomLeft(),  {middle.x(), area.bottom()},
+      area.bottomRight(), {area.right(), middle.y()},
+  };
+  for (const QPoint& edge : edges) {
+    // Once as the window finds the child under the pointer, once from the screen position.
+    for (QWidget* hit : {form_->childAt(edge), QApplication::widgetAt(form_->mapToGlobal(edge))}) {
+      const QString hit_name = hit == nullptr ? QString("nothing") : hit->objectName();
+      QVERIFY2(hit == control,
+               qPrintable(QString("(%1, %2) hits %3").arg(edge.x()).arg(edge.y()).arg(hit_name)));
+    }
+  }
+}
+
 void Form1WindowTest::accessibleNames_data() {
   QTest::addColumn<QString>("name");
   const std::pair<const char*, const char*> rows[] = {
@@ -197,7 +234,8 @@ void Form1WindowTest::clicks_data() {
   QTest::addColumn<QString>("display");
   QTest::newRow("7 + 3 =") << QStringList{"Command1(7)", "Command2(4)", "Command1(3)", "Command3"}
                            << " 10";
-  QTest::newRow("+ first keeps the banner") << QStringList{"Command2(4)"} << Form1Window::kBanner;
+  QTest::newRow("the banner at start") << QStringList{} << "Zifferlo ist bereit";
+  QTest::newRow("+ first keeps the banner") << QStringList{"Command2(4)"} << "Zifferlo ist bereit";
   QTest::newRow("+ 5 =") << QStringList{"Command2(4)", "Command1(5)", "Command3"} << " 5";
   QTest::newRow("1 ÷ 4 =") << QStringList{"Command1(1)", "Command2(3)", "Command1(4)", "Command3"}
                            << "0 .25";
@@ -258,64 +296,127 @@ void Form1WindowTest::divisionByZeroMessage() {
   QCOMPARE(Display()->text(), QString(" 0"));
 }
 
-// Keys as a user types them, sent to the focused display, and the one button each must click.
+// Keys as a user types them, with the text X11 gives each, sent to the focused display, and the
+// one button each must click; an empty button means the key clicks none.
 void Form1WindowTest::keyboard_data() {
   QTest::addColumn<int>("key");
   QTest::addColumn<int>("modifiers");
+  QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("button");
+  const auto row = [](const QString& tag, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                      const QString& text, const QString& button) {
+    QTest::newRow(qPrintable(tag))
+        << static_cast<int>(key) << static_cast<int>(modifiers) << text << button;
+  };
+  for (int digit = 0; digit <= 9; ++digit) {
+    const auto key = static_cast<Qt::Key>(Qt::Key_0 + digit);
+    const QString button = QString("Command1(%1)").arg(digit);
+    row(QString::number(digit), key, Qt::NoModifier, QString::number(digit), button);
+    row(QString("%1 keypad").arg(digit), key, Qt::KeypadModifier, QString::number(digit), button);
+  }
   const struct {
     const char* tag;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
+    const char* text;
     const char* button;
   } rows[] = {
-      {"0", Qt::Key_0, Qt::NoModifier, "Command1(0)"},
-      {"5", Qt::Key_5, Qt::NoModifier, "Command1(5)"},
-      {"9 keypad", Qt::Key_9, Qt::KeypadModifier, "Command1(9)"},
-      {",", Qt::Key_Comma, Qt::NoModifier, "Command1(10)"},
-      {".", Qt::Key_Period, Qt::NoModifier, "Command1(10)"},
-      {". keypad", Qt::Key_Period, Qt::KeypadModifier, "Command1(10)"},
-      {", keypad", Qt::Key_Comma, Qt::KeypadModifier, "Command1(10)"},
-      {"*", Qt::Key_Asterisk, Qt::NoModifier, "Command2(2)"},
-      {"* shifted", Qt::Key_Asterisk, Qt::ShiftModifier, "Command2(2)"},
-      {"* keypad", Qt::Key_Asterisk, Qt::KeypadModifier, "Command2(2)"},
-      {"/", Qt::Key_Slash, Qt::NoModifier, "Command2(3)"},
-      {"/ keypad", Qt::Key_Slash, Qt::KeypadModifier, "Command2(3)"},
-      {"+", Qt::Key_Plus, Qt::NoModifier, "Command2(4)"},
-      {"+ shifted", Qt::Key_Plus, Qt::ShiftModifier, "Command2(4)"},
-      {"+ keypad", Qt::Key_Plus, Qt::KeypadModifier, "Command2(4)"},
-      {"-", Qt::Key_Minus, Qt::NoModifier, "Command2(5)"},
-      {"- keypad", Qt::Key_Minus, Qt::KeypadModifier, "Command2(5)"},
-      {"=", Qt::Key_Equal, Qt::NoModifier, "Command3"},
-      {"Return", Qt::Key_Return, Qt::NoModifier, "Command3"},
-      {"Enter", Qt::Key_Enter, Qt::KeypadModifier, "Command3"},
-      {"Escape", Qt::Key_Escape, Qt::NoModifier, "Command2(1)"},
-      {"Delete", Qt::Key_Delete, Qt::NoModifier, "Command2(0)"},
-      {"F9", Qt::Key_F9, Qt::NoModifier, "Command1(11)"},
-      {"Ctrl+5 is no key", Qt::Key_5, Qt::ControlModifier, ""},
-      {"a is no key", Qt::Key_A, Qt::NoModifier, ""},
+      {"1 shifted, as on a French layout", Qt::Key_1, Qt::ShiftModifier, "1", "Command1(1)"},
+      {",", Qt::Key_Comma, Qt::NoModifier, ",", "Command1(10)"},
+      {".", Qt::Key_Period, Qt::NoModifier, ".", "Command1(10)"},
+      {". keypad", Qt::Key_Period, Qt::KeypadModifier, ".", "Command1(10)"},
+      {", keypad", Qt::Key_Comma, Qt::KeypadModifier, ",", "Command1(10)"},
+      {"*", Qt::Key_Asterisk, Qt::NoModifier, "*", "Command2(2)"},
+      {"* shifted", Qt::Key_Asterisk, Qt::ShiftModifier, "*", "Command2(2)"},
+      {"* keypad", Qt::Key_Asterisk, Qt::KeypadModifier, "*", "Command2(2)"},
+      {"/", Qt::Key_Slash, Qt::NoModifier, "/", "Command2(3)"},
+      {"/ shifted, as on a German layout", Qt::Key_Slash, Qt::ShiftModifier, "/", "Command2(3)"},
+      {"/ keypad", Qt::Key_Slash, Qt::KeypadModifier, "/", "Command2(3)"},
+      {"+", Qt::Key_Plus, Qt::NoModifier, "+", "Command2(4)"},
+      {"+ shifted", Qt::Key_Plus, Qt::ShiftModifier, "+", "Command2(4)"},
+      {"+ keypad", Qt::Key_Plus, Qt::KeypadModifier, "+", "Command2(4)"},
+      {"+ from a key Qt has no code for", Qt::Key_unknown, Qt::NoModifier, "+", "Command2(4)"},
+      {"-", Qt::Key_Minus, Qt::NoModifier, "-", "Command2(5)"},
+      {"- keypad", Qt::Key_Minus, Qt::KeypadModifier, "-", "Command2(5)"},
+      {"=", Qt::Key_Equal, Qt::NoModifier, "=", "Command3"},
+      {"= shifted, as on a German layout", Qt::Key_Equal, Qt::ShiftModifier, "=", "Command3"},
+      {"Return", Qt::Key_Return, Qt::NoModifier, "\r", "Command3"},
+      {"Enter", Qt::Key_Enter, Qt::KeypadModifier, "\r", "Command3"},
+      {"Escape", Qt::Key_Escape, Qt::NoModifier, "\x1b", "Command2(1)"},
+      {"Delete", Qt::Key_Delete, Qt::NoModifier, "\x7f", "Command2(0)"},
+      {"F9", Qt::Key_F9, Qt::NoModifier, "", "Command1(11)"},
+
+      {"Ctrl+5 is no key", Qt::Key_5, Qt::ControlModifier, "5", ""},
+      {"Alt+5 is no key", Qt::Key_5, Qt::AltModifier, "5", ""},
+      {"Meta+5 is no key", Qt::Key_5, Qt::MetaModifier, "5", ""},
+      {"Ctrl+keypad 5 is no key", Qt::Key_5, Qt::ControlModifier | Qt::KeypadModifier, "5", ""},
+      {"Ctrl++ is no key", Qt::Key_Plus, Qt::ControlModifier, "+", ""},
+      {"Alt+- is no key", Qt::Key_Minus, Qt::AltModifier, "-", ""},
+      {"Ctrl+= is no key", Qt::Key_Equal, Qt::ControlModifier, "=", ""},
+      {"Ctrl+Return is no key", Qt::Key_Return, Qt::ControlModifier, "\r", ""},
+      {"Alt+Return is no key", Qt::Key_Return, Qt::AltModifier, "\r", ""},
+      {"Ctrl+Delete is no key", Qt::Key_Delete, Qt::ControlModifier, "\x7f", ""},
+      {"Alt+F9 is no key", Qt::Key_F9, Qt::AltModifier, "", ""},
+      {"Ctrl+A clicks no button", Qt::Key_A, Qt::ControlModifier, "\x01", ""},
+      {"Ctrl+C clicks no button", Qt::Key_C, Qt::ControlModifier, "\x03", ""},
+      {"Ctrl+Insert clicks no button", Qt::Key_Insert, Qt::ControlModifier, "", ""},
+      {"Ctrl+V clicks no button", Qt::Key_V, Qt::ControlModifier, "\x16", ""},
+      {"Shift+Insert clicks no button", Qt::Key_Insert, Qt::ShiftModifier, "", ""},
+      {"Backspace clicks no button", Qt::Key_Backspace, Qt::NoModifier, "\b", ""},
+      {"Tab is no key", Qt::Key_Tab, Qt::NoModifier, "\t", ""},
+      {"Shift+Tab is no key", Qt::Key_Backtab, Qt::ShiftModifier, "", ""},
+      {"Space is no key", Qt::Key_Space, Qt::NoModifier, " ", ""},
+      {"Insert is no key", Qt::Key_Insert, Qt::NoModifier, "", ""},
+      {"Home is no key", Qt::Key_Home, Qt::NoModifier, "", ""},
+      {"End is no key", Qt::Key_End, Qt::NoModifier, "", ""},
+      {"Left is no key", Qt::Key_Left, Qt::NoModifier, "", ""},
+      {"Up is no key", Qt::Key_Up, Qt::NoModifier, "", ""},
+      {"Page Down is no key", Qt::Key_PageDown, Qt::NoModifier, "", ""},
+      {"E shifted is no key", Qt::Key_E, Qt::ShiftModifier, "E", ""},
+      {"X shifted is no key", Qt::Key_X, Qt::ShiftModifier, "X", ""},
+      {"% is no key", Qt::Key_Percent, Qt::ShiftModifier, "%", ""},
+      {"( is no key", Qt::Key_ParenLeft, Qt::ShiftModifier, "(", ""},
+      {"; is no key", Qt::Key_Semicolon, Qt::ShiftModifier, ";", ""},
+      {": is no key", Qt::Key_Colon, Qt::ShiftModifier, ":", ""},
+      {"_ is no key", Qt::Key_Underscore, Qt::ShiftModifier, "_", ""},
+      {"# is no key", Qt::Key_NumberSign, Qt::NoModifier, "#", ""},
   };
-  for (const auto& row : rows) {
-    QTest::newRow(row.tag) << static_cast<int>(row.key) << static_cast<int>(row.modifiers)
-                           << QString(row.button);
+  for (const auto& each : rows) {
+    row(each.tag, each.key, each.modifiers, QString::fromLatin1(each.text), each.button);
+  }
+  for (char letter = 'a'; letter <= 'z'; ++letter) {
+    const auto key = static_cast<Qt::Key>(Qt::Key_A + (letter - 'a'));
+    row(QString("%1 is no key").arg(letter), key, Qt::NoModifier, QString(letter), "");
+  }
+  for (int number = 1; number <= 12; ++number) {
+    if (number != 9) {
+      const auto key = static_cast<Qt::Key>(Qt::Key_F1 + number - 1);
+      row(QString("F%1 is no key").arg(number), key, Qt::NoModifier, "", "");
+    }
   }
 }
 
 void Form1WindowTest::keyboard() {
   QFETCH(int, key);
   QFETCH(int, modifiers);
+  QFETCH(QString, text);
   QFETCH(QString, button);
   QList<QPushButton*> buttons = form_->findChildren<QPushButton*>();
+  QCOMPARE(buttons.size(), 19);
   std::vector<std::unique_ptr<QSignalSpy>> spies;
   for (auto* each : buttons) {
     spies.push_back(std::make_unique<QSignalSpy>(each, &QPushButton::clicked));
   }
   Display()->setFocus();
-  QTest::keyClick(Display(), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+  QTest::sendKeyEvent(QTest::Click, Display(), static_cast<Qt::Key>(key), text,
+                      Qt::KeyboardModifiers(modifiers));
+  QStringList clicked;
   for (qsizetype i = 0; i < buttons.size(); ++i) {
-    const int expected = buttons[i]->objectName() == button ? 1 : 0;
-    QVERIFY2(spies[i]->count() == expected, qPrintable(buttons[i]->objectName()));
+    for (qsizetype click = 0; click < spies[i]->count(); ++click) {
+      clicked << buttons[i]->objectName();
+    }
   }
+  QCOMPARE(clicked, button.isEmpty() ? QStringList{} : QStringList{button});
 }
 
 void Form1WindowTest::fastKeyRepeat() {
