@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "calc/form1.h"
+#include "key_sequence.h"
 #include "keys.h"
 #include "recording_view.h"
 
 namespace {
 
+using calc_test::KeyCase;
 using calc_test::Press;
 using calc_test::RecordingView;
 
@@ -16,41 +18,9 @@ constexpr const char* kBanner = RecordingView::kBanner;
 constexpr const char* kDivisionByZero = "Fehler: Division durch Null!";
 constexpr const char* kOverflow = "Fehler: Überlauf!";
 
-struct Step {
-  std::string key;
-  std::string display;       // the display text after the key
-  std::string message = "";  // the one message the key shows, if any
-};
-
-struct KeyCase {
-  std::string name;
-  std::vector<Step> steps;
-};
-
-void PrintTo(const KeyCase& key_case, std::ostream* os) { *os << key_case.name; }
-
 class KeySequence : public testing::TestWithParam<KeyCase> {};
 
-TEST_P(KeySequence, ShowsTheDisplayAfterEachKey) {
-  RecordingView view;
-  calc::Form1 form(view);
-  std::string pressed;
-  for (const auto& step : GetParam().steps) {
-    pressed += "[" + step.key + "]";
-    view.events.clear();
-    ASSERT_TRUE(Press(form, step.key)) << "no key " << step.key;
-    EXPECT_EQ(view.display, step.display) << "after " << pressed;
-    std::vector<std::string> messages;
-    for (const auto& event : view.events) {
-      if (event.kind == RecordingView::Event::Kind::kMessage) {
-        messages.push_back(event.text);
-      }
-    }
-    const std::vector<std::string> expected =
-        step.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{step.message};
-    EXPECT_EQ(messages, expected) << "after " << pressed;
-  }
-}
+TEST_P(KeySequence, ShowsTheDisplayAfterEachKey) { calc_test::ExpectKeySequence(GetParam().steps); }
 
 // Keys from a freshly started calculator and the display text after each of them.
 INSTANTIATE_TEST_SUITE_P(
