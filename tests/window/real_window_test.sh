@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the built program under its own Xvfb, checks the real window's size and size hints, its
 # place in the middle of the screen and its X11 class, clicks 7 + 3 = at the buttons' centres,
-# reads the display back through the clipboard and closes the window as a window manager would.
+# reads the display back through the clipboard, types with Backspace, copies and pastes through
+# the clipboard and the primary selection, and closes the window as a window manager would.
 set -euo pipefail
 zifferlo=$1
 close_window=$2
@@ -67,16 +68,37 @@ click 124 108  # +
 click 84 108   # 3
 click 140 144  # =
 
+# Waits until the clipboard holds the text expected.
+expect_clipboard() {
+  local held=""
+  for _ in $(seq 50); do
+    held=$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)
+    [ "$held" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "$2: the clipboard holds '$held', not '$1'"
+}
+# Offers a text as another program would; xclip serves it until someone else takes it over.
+offer() { printf '%s' "$2" | xclip -i -selection "$1" >/dev/null 2>&1; }
+
 click 60 9     # the display
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers ctrl+a ctrl+c
-shown=""
-for _ in $(seq 50); do
-  shown=$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)
-  [ "$shown" = " 10" ] && break
-  sleep 0.1
-done
-[ "$shown" = " 10" ] || fail "the display reads '$shown', not ' 10'"
+expect_clipboard " 10" "the display selected and copied"
+
+# Clicking into the display drops the selection: Ctrl+C then copies the value as a plain number.
+# (Each click goes somewhere new: xdotool waits in vain for a pointer to move where it already is.)
+click 70 9
+xdotool key --clearmodifiers 1 2 3 BackSpace ctrl+c
+expect_clipboard "12" "1 2 3 Backspace"
+offer clipboard "-2,5"
+xdotool key --clearmodifiers plus ctrl+v Return ctrl+c
+expect_clipboard "9.5" "12 + pasted -2,5 ="
+offer primary "4"
+xdotool key --clearmodifiers asterisk
+xdotool mousemove --sync --window "$window" 80 9 click 2
+xdotool key --clearmodifiers Return ctrl+c
+expect_clipboard "38" "9.5 × the primary selection 4 ="
 
 "$close_window" "$window"
 status=0
@@ -85,4 +107,4 @@ wait "$app" || status=$?
 app=""
 [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/zifferlo.log")"
 echo "real window: 177 x 161, fixed, at $left,$top; class zifferlo/Zifferlo; 7 + 3 = shows ' 10';" \
-  "closed with status 0"
+  "Backspace, copy and paste work; closed with status 0"
