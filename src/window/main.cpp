@@ -1,9 +1,9 @@
 #include <QApplication>
-#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 
 #include "window/form1_window.h"
+#include "window/placement.h"
 
 namespace {
 
@@ -42,8 +42,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(window::Form1Window::kTitle);
 
   window::Form1Window form;
-  const QRect screen = form.screen()->availableGeometry();
-  form.move(screen.center() - form.rect().center());
+  window::PlaceOnScreen(form);
   form.show();
   return QApplication::exec();
 }
