@@ -28,12 +28,13 @@ test: build build-asan
 run: build
 	build/src/window/zifferlo
 
-# Not part of the tests: the logic beside the standard library, and start-up beside a bare Qt
-# program with the same controls.
+# Not part of the tests: the logic beside the standard library, a key press in the window on long
+# entries, and start-up beside a bare Qt program with the same controls.
 bench: deps
 	cmake -S . -B build -DZIFFERLO_BENCH=ON
 	cmake --build build -j $(JOBS)
 	build/bench/logic_bench
+	build/bench/window_bench
 	bench/startup build
 
 package: build

@@ -129,6 +129,26 @@ void ThousandKeySequence(benchmark::State& state) {
 }
 BENCHMARK(ThousandKeySequence);
 
+// The logic's share of a key press on a long entry: "0." and zeros, as many characters as the
+// argument, and one more "0" at each measured key. The window adds the display's layout.
+void ZeroKeyOnLongEntry(benchmark::State& state) {
+  NullView view;
+  calc::Form1 form(view);
+  form.Command1_Click(10);  // ","
+  for (auto length = 2; length < state.range(0); ++length) {
+    form.Command1_Click(0);
+  }
+  for (auto _ : state) {
+    form.Command1_Click(0);
+  }
+}
+// Fixed iterations: the set-up runs once, not again for each estimate of how many to run.
+BENCHMARK(ZeroKeyOnLongEntry)
+    ->Arg(1'000)
+    ->Arg(100'000)
+    ->Iterations(100)
+    ->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

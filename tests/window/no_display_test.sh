@@ -1,20 +1,36 @@
 #!/usr/bin/env bash
-# Started where no display can be reached, the program says so and exits with status 1: one
-# line when no display is named at all, and no abort or core dump when the named one is not there.
+# Started where no display can be reached, the program exits with status 1 and ends its output
+# with one line of its own that names the display it could not open; Qt's own lines before it are
+# still printed, and there is no abort, core dump or advice to reinstall.
 set -euo pipefail
 zifferlo=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-status=0
-message=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$zifferlo" 2>&1 >/dev/null) || status=$?
-[ "$status" -eq 1 ] || fail "no display: status $status, expected 1"
-[ "$(wc -l <<<"$message")" -eq 1 ] || fail "no display: expected one line, got: $message"
-grep -q '^zifferlo: no display' <<<"$message" || fail "no display: unclear message: $message"
-echo "no display: status 1, '$message'"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
-# A display number no server listens on.
-status=0
-message=$(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:4711 "$zifferlo" 2>&1 >/dev/null) || status=$?
-[ "$status" -eq 1 ] || fail "unreachable display: status $status, expected 1: $message"
-grep -q '^zifferlo: cannot open the window' <<<"$message" || fail "unreachable display: $message"
-echo "unreachable display: status 1"
+# case | environment | our line, whole | one of Qt's lines before it ("" when Qt says nothing)
+cases=(
+  "no display named|-u DISPLAY -u WAYLAND_DISPLAY|zifferlo: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are empty)|"
+  "no X server|-u WAYLAND_DISPLAY DISPLAY=:4711|zifferlo: cannot open the display \":4711\"|qt.qpa.xcb: could not connect to display :4711"
+  "no Wayland socket|-u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=no-such-socket XDG_RUNTIME_DIR=$work|zifferlo: cannot open the Wayland display \"$work/no-such-socket\"|qt.qpa.plugin: Could not load the Qt platform plugin \"wayland\" in \"\" even though it was found."
+)
+
+for row in "${cases[@]}"; do
+  IFS='|' read -r name environment expected qt_line <<<"$row"
+  status=0
+  # shellcheck disable=SC2086 # the environment column is a list of env arguments
+  output=$(env -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE $environment "$zifferlo" 2>&1 >/dev/null) || status=$?
+  [ "$status" -eq 1 ] || fail "$name: status $status, expected 1: $output"
+  last=$(tail -n 1 <<<"$output")
+  [ "$last" = "$expected" ] || fail "$name: last line '$last', expected '$expected'"
+  ours=$(grep -c '^zifferlo' <<<"$output" || true)
+  [ "$ours" -eq 1 ] || fail "$name: $ours lines of ours, expected one: $output"
+  if [ -n "$qt_line" ]; then
+    head -n -1 <<<"$output" | grep -qxF "$qt_line" || fail "$name: Qt's line '$qt_line' is missing: $output"
+  else
+    [ "$(wc -l <<<"$output")" -eq 1 ] || fail "$name: expected our line alone: $output"
+  fi
+  ! grep -qi 'reinstall' <<<"$output" || fail "$name: advice to reinstall: $output"
+  echo "$name: status 1, '$last'"
+done

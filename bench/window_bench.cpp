@@ -1,0 +1,74 @@
+// One key press in the window on entries of growing length: the click, the calculator, the
+// display's new text and its repaint, on the offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <string>
+
+#include "window/form1_window.h"
+
+namespace {
+
+// Leaves its display alone while the entry is typed, so that reaching a long entry costs the
+// calculator's time alone and not a layout of every text on the way.
+class QuietWindow : public window::Form1Window {
+ public:
+  bool quiet = true;
+
+  void SetDisplayText(const std::string& text) override {
+    if (!quiet) {
+      Form1Window::SetDisplayText(text);
+    }
+  }
+};
+
+// The entry is "0." and zeros, as many characters as the argument; every measured "0" key makes it
+// one longer. The display's new text is laid out at once; painted is what the user waits for.
+void ZeroKeyOnLongEntry(benchmark::State& state, bool painted) {
+  QuietWindow form;
+  form.show();
+  QApplication::processEvents();
+  auto* zero = form.findChild<QPushButton*>("Command1(0)");
+  auto* display = form.findChild<QLineEdit*>("Text");
+  form.findChild<QPushButton*>("Command1(10)")->click();
+  for (auto length = 2; length < state.range(0); ++length) {
+    zero->click();
+  }
+  form.quiet = false;
+  for (auto _ : state) {
+    zero->click();
+    if (painted) {
+      display->repaint();
+    }
+  }
+}
+// Fixed iterations: the set-up runs once, not again for each estimate of how many to run.
+BENCHMARK_CAPTURE(ZeroKeyOnLongEntry, text_set, false)
+    ->Arg(100)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ZeroKeyOnLongEntry, painted, true)
+    ->Arg(100)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

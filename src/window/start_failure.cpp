@@ -1,0 +1,88 @@
+#include "window/start_failure.h"
+
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace window {
+namespace {
+
+QtMessageHandler previous_handler = nullptr;
+QString x_display;
+// What Qt could not open, in the order it tried, as the end of our line.
+QStringList failures;
+
+QString WaylandSocket() {
+  const QString name = qEnvironmentVariable("WAYLAND_DISPLAY", "wayland-0");
+  const QString directory = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  return name.startsWith('/') || directory.isEmpty() ? name : directory + '/' + name;
+}
+
+QString Failure(const QString& platform, bool installed) {
+  if (platform == "xcb") {
+    return x_display.isEmpty() ? QString("the X display (DISPLAY is empty)")
+                               : QString("the display \"%1\"").arg(x_display);
+  }
+  if (platform.startsWith("wayland")) {
+    return QString("the Wayland display \"%1\"").arg(WaylandSocket());
+  }
+  return installed ? QString("the Qt platform \"%1\"").arg(platform)
+                   : QString("the Qt platform \"%1\", which is not installed").arg(platform);
+}
+
+// Qt names each platform plugin that failed, one message each, before its fatal message.
+void NoteFailure(const QMessageLogContext& context, const QString& text) {
+  static const QRegularExpression kFailed(
+      R"re(^Could not (load|find) the Qt platform plugin "([^"]*)")re");
+  if (context.category == nullptr || std::strcmp(context.category, "qt.qpa.plugin") != 0) {
+    return;
+  }
+  const auto match = kFailed.match(text);
+  if (match.hasMatch()) {
+    failures.append(Failure(match.captured(2), match.captured(1) == "load"));
+    failures.removeDuplicates();
+  }
+}
+
+void WatchMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) {
+    const QString what =
+        failures.isEmpty() ? "the window: " + text.section('\n', 0, 0) : failures.join(" nor ");
+    std::fprintf(stderr, "zifferlo: cannot open %s\n", qPrintable(what));
+    std::_Exit(1);
+  }
+  NoteFailure(context, text);
+  previous_handler(type, context, text);
+}
+
+}  // namespace
+
+bool CheckDisplayNamed() {
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+      !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    return true;
+  }
+  std::fputs("zifferlo: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are empty)\n",
+             stderr);
+  return false;
+}
+
+void WatchStart(int argc, char* argv[]) {
+  x_display = qEnvironmentVariable("DISPLAY");
+  // The X platform takes its display from -display before the environment.
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], "-display") == 0 || std::strcmp(argv[i], "--display") == 0) {
+      x_display = QString::fromLocal8Bit(argv[i + 1]);
+    }
+  }
+  failures.clear();
+  previous_handler = qInstallMessageHandler(WatchMessages);
+}
+
+void EndStartWatch() { qInstallMessageHandler(previous_handler); }
+
+}  // namespace window

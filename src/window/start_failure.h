@@ -1,0 +1,15 @@
+#pragma once
+
+namespace window {
+
+// When no display is named at all, says so in one line on stderr and returns false.
+bool CheckDisplayNamed();
+
+// From WatchStart to EndStartWatch, around the construction of QApplication: when Qt cannot open
+// the display it was given, the program ends with status 1 and one line of its own that names
+// that display, in place of Qt's abort and its advice to reinstall. Qt's own lines before it are
+// still printed.
+void WatchStart(int argc, char* argv[]);
+void EndStartWatch();
+
+}  // namespace window
