@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QPushButton>
 #include <string>
 
+#include "window/display_box.h"
 #include "window/form1_window.h"
 
 namespace {
@@ -24,41 +24,40 @@ class QuietWindow : public window::Form1Window {
   }
 };
 
-// The entry is "0." and zeros, as many characters as the argument; every measured "0" key makes it
-// one longer. The display's new text is laid out at once; painted is what the user waits for.
-void ZeroKeyOnLongEntry(benchmark::State& state, bool painted) {
+// The entry is "0." and zeros, as many characters as the argument. The measured key is "0", which
+// makes it one longer each time, or "5", which a fraction this small refuses and which shows the
+// entry again. The display's new text is laid out at once; painted is what the user waits for.
+void KeyOnLongEntry(benchmark::State& state, const char* key, bool painted) {
   QuietWindow form;
   form.show();
   QApplication::processEvents();
   auto* zero = form.findChild<QPushButton*>("Command1(0)");
-  auto* display = form.findChild<QLineEdit*>("Text");
+  auto* pressed = form.findChild<QPushButton*>(key);
+  auto* display = form.findChild<window::DisplayBox*>("Text");
   form.findChild<QPushButton*>("Command1(10)")->click();
   for (auto length = 2; length < state.range(0); ++length) {
     zero->click();
   }
   form.quiet = false;
   for (auto _ : state) {
-    zero->click();
+    pressed->click();
     if (painted) {
       display->repaint();
     }
   }
 }
 // Fixed iterations: the set-up runs once, not again for each estimate of how many to run.
-BENCHMARK_CAPTURE(ZeroKeyOnLongEntry, text_set, false)
-    ->Arg(100)
-    ->Arg(1'000)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Iterations(100)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ZeroKeyOnLongEntry, painted, true)
-    ->Arg(100)
-    ->Arg(1'000)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Iterations(100)
-    ->Unit(benchmark::kMillisecond);
+#define ZIFFERLO_KEY_ON_LONG_ENTRY(name, key, painted)  \
+  BENCHMARK_CAPTURE(KeyOnLongEntry, name, key, painted) \
+      ->Arg(100)                                        \
+      ->Arg(1'000)                                      \
+      ->Arg(10'000)                                     \
+      ->Arg(100'000)                                    \
+      ->Iterations(100)                                 \
+      ->Unit(benchmark::kMillisecond)
+ZIFFERLO_KEY_ON_LONG_ENTRY(zero_text_set, "Command1(0)", false);
+ZIFFERLO_KEY_ON_LONG_ENTRY(zero_painted, "Command1(0)", true);
+ZIFFERLO_KEY_ON_LONG_ENTRY(refused_five_painted, "Command1(5)", true);
 
 }  // namespace
 

@@ -18,12 +18,15 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // from_chars leaves the value alone when it is out of range; whether that means overflow or
 // underflow follows from the decimal order of the text: the position of its first significant
-// digit relative to the point, plus the exponent.
+// digit relative to the point, plus the exponent. The searches are plain loops: find_first_of
+// looks every character up in a set, and that shows on an entry of 100,000 typed zeros.
 bool IsAtLeastOne(std::string_view number) {
-  const auto e = number.find_first_of("eE");
+  const auto e = static_cast<std::size_t>(
+      std::find_if(number.begin(), number.end(), [](char c) { return c == 'e' || c == 'E'; }) -
+      number.begin());
   const auto mantissa = number.substr(0, e);
   long long exponent = 0;
-  if (e != std::string_view::npos) {
+  if (e != number.size()) {
     auto digits = number.substr(e + 1);
     const bool negative = !digits.empty() && digits.front() == '-';
     if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
@@ -39,7 +42,9 @@ bool IsAtLeastOne(std::string_view number) {
       exponent = -exponent;
     }
   }
-  const auto first = static_cast<long long>(mantissa.find_first_not_of("0."));
+  const auto first = static_cast<long long>(
+      std::find_if(mantissa.begin(), mantissa.end(), [](char c) { return c != '0' && c != '.'; }) -
+      mantissa.begin());
   auto point = mantissa.find('.');
   if (point == std::string_view::npos) {
     point = mantissa.size();
@@ -94,10 +99,9 @@ double ReadNumber(std::string_view text) {
   if (text.size() <= kShort) {
     packed_end = std::remove_copy_if(text.begin(), text.end(), short_text, IsBlank);
   } else {
-    long_text.reserve(text.size());
-    std::remove_copy_if(text.begin(), text.end(), std::back_inserter(long_text), IsBlank);
+    long_text.resize(text.size());
     packed_begin = long_text.data();
-    packed_end = long_text.data() + long_text.size();
+    packed_end = std::remove_copy_if(text.begin(), text.end(), long_text.data(), IsBlank);
   }
 
   std::string_view number(packed_begin, static_cast<std::size_t>(packed_end - packed_begin));

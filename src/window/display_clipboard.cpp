@@ -1,9 +1,9 @@
 #include "window/display_clipboard.h"
 
 #include <QApplication>
-#include <QLineEdit>
 
 #include "calc/plain_number.h"
+#include "window/display_box.h"
 
 namespace window {
 namespace {
@@ -11,17 +11,17 @@ namespace {
 // Longer texts are refused unread: no number of the calculator's is this long.
 constexpr qsizetype kLongestPaste = 1000;
 
-std::optional<std::string> ShownValue(const QLineEdit& display) {
+std::optional<std::string> ShownValue(const DisplayBox& display) {
   return calc::PlainNumber(display.text().toStdString());
 }
 
 }  // namespace
 
-bool CanCopyFromDisplay(const QLineEdit& display) {
+bool CanCopyFromDisplay(const DisplayBox& display) {
   return display.hasSelectedText() || ShownValue(display).has_value();
 }
 
-void CopyFromDisplay(const QLineEdit& display) {
+void CopyFromDisplay(const DisplayBox& display) {
   if (display.hasSelectedText()) {
     QApplication::clipboard()->setText(display.selectedText());
   } else if (const auto value = ShownValue(display)) {

@@ -1,38 +1,30 @@
 #include "window/display_menu.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QKeySequence>
-#include <QLineEdit>
 #include <QMenu>
+
+#include "window/display_box.h"
 
 namespace window {
 
-QMenu* PopUpDisplayMenu(QLineEdit& display, const QPoint& position, bool can_copy,
-                        const std::function<void()>& copy, const std::function<void()>& paste) {
+QMenu* PopUpDisplayMenu(DisplayBox& display, const QPoint& position, bool can_copy,
+                        const std::function<void()>& copy_value,
+                        const std::function<void()>& paste) {
   QMenu* menu = display.createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  // Qt's entries carry no names; the copy entry is known by its (translated) caption.
-  const QString copy_caption = QCoreApplication::translate("QLineEdit", "&Copy");
+  QAction* copy = menu->findChild<QAction*>("edit-copy");
+  QObject::disconnect(copy, &QAction::triggered, nullptr, nullptr);
+  QObject::connect(copy, &QAction::triggered, menu, copy_value);
+  copy->setEnabled(can_copy);
   const auto actions = menu->actions();
-  QAction* after_copy = nullptr;
-  for (qsizetype i = 0; i < actions.size(); ++i) {
-    QAction* action = actions[i];
-    if (!action->text().startsWith(copy_caption)) {
-      continue;
-    }
-    QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-    QObject::connect(action, &QAction::triggered, menu, copy);
-    action->setEnabled(can_copy);
-    after_copy = i + 1 < actions.size() ? actions[i + 1] : nullptr;
-    break;
-  }
+  const auto after_copy = actions.indexOf(copy) + 1;
   auto* paste_action =
       new QAction(QString::fromUtf8("&Einfügen") + '\t' +
                       QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText),
                   menu);
   QObject::connect(paste_action, &QAction::triggered, menu, paste);
-  menu->insertAction(after_copy, paste_action);
+  menu->insertAction(after_copy < actions.size() ? actions[after_copy] : nullptr, paste_action);
   menu->popup(display.mapToGlobal(position));
   return menu;
 }

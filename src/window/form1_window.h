@@ -6,10 +6,11 @@
 #include "calc/form1.h"
 #include "calc/form1_view.h"
 
-class QLineEdit;
 class QAbstractButton;
 
 namespace window {
+
+class DisplayBox;
 
 // The calculator's one window. It builds its controls from the design table, passes every click
 // to the calculator and serves the calculator's display and messages.
@@ -31,7 +32,7 @@ class Form1Window : public QWidget, public calc::Form1View {
   void ClickFromKeyboard(QAbstractButton* button);
 
   calc::Form1 form_{*this};
-  QLineEdit* display_ = nullptr;
+  DisplayBox* display_ = nullptr;
 };
 
 }  // namespace window

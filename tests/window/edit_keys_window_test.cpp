@@ -1,11 +1,11 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 
+#include "window/display_box.h"
 #include "window/form1_window.h"
 #include "window/qt_german.h"
 
@@ -34,7 +34,7 @@ class EditKeysWindowTest : public QObject {
   void signKeyDescription();
 
  private:
-  QLineEdit* Display() const { return form_->findChild<QLineEdit*>("Text"); }
+  window::DisplayBox* Display() const { return form_->findChild<window::DisplayBox*>("Text"); }
   QPushButton* Button(const char* name) const { return form_->findChild<QPushButton*>(name); }
   void Type(const QString& keys);
   QMenu* OpenContextMenu();

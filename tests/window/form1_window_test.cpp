@@ -2,12 +2,13 @@
 
 #include <QClipboard>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+
+#include "window/display_box.h"
 
 using window::Form1Window;
 
@@ -38,7 +39,7 @@ class Form1WindowTest : public QObject {
 
  private:
   QPushButton* Button(const QString& name) const;
-  QLineEdit* Display() const;
+  window::DisplayBox* Display() const;
   void Click(const QStringList& names);
 
   Form1Window* form_ = nullptr;
@@ -59,7 +60,9 @@ QPushButton* Form1WindowTest::Button(const QString& name) const {
   return form_->findChild<QPushButton*>(name);
 }
 
-QLineEdit* Form1WindowTest::Display() const { return form_->findChild<QLineEdit*>("Text"); }
+window::DisplayBox* Form1WindowTest::Display() const {
+  return form_->findChild<window::DisplayBox*>("Text");
+}
 
 void Form1WindowTest::Click(const QStringList& names) {
   for (const auto& name : names) {

@@ -1,8 +1,8 @@
-#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 #include <string>
 
+#include "window/display_box.h"
 #include "window/form1_window.h"
 
 namespace {
@@ -49,7 +49,7 @@ void LongEntryTest::shownWhole() {
   form.quiet = false;
   zero->click();
 
-  const auto* display = form.findChild<QLineEdit*>("Text");
+  const auto* display = form.findChild<window::DisplayBox*>("Text");
   const QString expected = "0." + QString(kZeros, '0');
   QCOMPARE(display->text().size(), expected.size());
   QCOMPARE(display->text(), expected);

@@ -1,4 +1,3 @@
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -8,6 +7,7 @@
 #include <string>
 
 #include "display_shape.h"
+#include "window/display_box.h"
 #include "window/form1_window.h"
 
 namespace {
@@ -53,7 +53,7 @@ class SoakTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const auto buttons = form.findChildren<QPushButton*>();
     QCOMPARE(buttons.size(), 19);
-    auto* display = form.findChild<QLineEdit*>("Text");
+    auto* display = form.findChild<window::DisplayBox*>("Text");
 
     // Runs only inside a message box's own event loop, and closes it.
     int messages = 0;

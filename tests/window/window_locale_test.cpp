@@ -1,8 +1,8 @@
-#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 #include <clocale>
 
+#include "window/display_box.h"
 #include "window/form1_window.h"
 
 // Qt takes the C library's locale from the environment when it starts; run under a German one,
@@ -17,7 +17,7 @@ class WindowLocaleTest : public QObject {
     for (const char* name : {"Command1(1)", "Command2(3)", "Command1(4)", "Command3"}) {
       QTest::mouseClick(form.findChild<QPushButton*>(name), Qt::LeftButton);
     }
-    QCOMPARE(form.findChild<QLineEdit*>("Text")->text(), QString("0 .25"));
+    QCOMPARE(form.findChild<window::DisplayBox*>("Text")->text(), QString("0 .25"));
   }
 };
 

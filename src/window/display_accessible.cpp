@@ -1,0 +1,91 @@
+#include "window/display_accessible.h"
+
+#include <QAccessibleWidget>
+
+#include "window/display_box.h"
+
+namespace window {
+namespace {
+
+class DisplayAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit DisplayAccessible(DisplayBox* display)
+      : QAccessibleWidget(display, QAccessible::EditableText), display_(display) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = true;
+    state.selectableText = true;
+    return state;
+  }
+
+  QString text(QAccessible::Text kind) const override {
+    return kind == QAccessible::Value ? display_->text() : QAccessibleWidget::text(kind);
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) {
+      return static_cast<QAccessibleTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  void selection(int index, int* start, int* end) const override {
+    *start = *end = 0;
+    if (index == 0 && display_->hasSelectedText()) {
+      *start = display_->selectionStart();
+      *end = *start + display_->selectionLength();
+    }
+  }
+  int selectionCount() const override { return display_->hasSelectedText() ? 1 : 0; }
+  void addSelection(int start, int end) override { setSelection(0, start, end); }
+  void removeSelection(int /*index*/) override { display_->deselect(); }
+  void setSelection(int /*index*/, int start, int end) override {
+    display_->setSelection(start, end - start);
+  }
+  int cursorPosition() const override { return display_->cursorPosition(); }
+  void setCursorPosition(int position) override { display_->setCursorPosition(position); }
+  QString text(int start, int end) const override {
+    return display_->text().mid(start, end - start);
+  }
+  int characterCount() const override { return static_cast<int>(display_->text().size()); }
+  QRect characterRect(int offset) const override {
+    const QRect local = display_->characterRect(offset);
+    return local.isNull() ? QRect() : QRect(display_->mapToGlobal(local.topLeft()), local.size());
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    return display_->cursorPositionAt(display_->mapFromGlobal(point));
+  }
+  void scrollToSubstring(int start, int end) override {
+    display_->setCursorPosition(end);
+    display_->setCursorPosition(start);
+  }
+  QString attributes(int offset, int* start, int* end) const override {
+    *start = *end = offset;
+    return {};
+  }
+
+ private:
+  DisplayBox* display_;
+};
+
+QAccessibleInterface* DisplayFactory(const QString& class_name, QObject* object) {
+  if (class_name == QLatin1String(DisplayBox::staticMetaObject.className())) {
+    if (auto* display = qobject_cast<DisplayBox*>(object)) {
+      return new DisplayAccessible(display);
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallDisplayAccessible() {
+  static const bool installed = [] {
+    QAccessible::installFactory(DisplayFactory);
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace window
