@@ -1,0 +1,121 @@
+#include "window/display_box.h"
+
+#include <QAccessible>
+#include <QtTest>
+
+using window::DisplayBox;
+
+// The display on its own: what the user can select in it with the mouse and the keyboard, what
+// it scrolls into view, and what a screen reader reads of it.
+class DisplayBoxTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void setTextPutsTheCursorAtTheEnd();
+  void keyboardSelects_data();
+  void keyboardSelects();
+  void mouseDragSelects();
+  void doubleClickSelectsTheNumber();
+  void longTextScrollsItsEndIntoView();
+  void screenReaderReadsTheText();
+
+ private:
+  // The x coordinate, in the display, of the boundary before character `offset`.
+  int XBefore(int offset) const { return display_->characterRect(offset).left(); }
+
+  QWidget* window_ = nullptr;
+  DisplayBox* display_ = nullptr;
+};
+
+void DisplayBoxTest::init() {
+  window_ = new QWidget;
+  display_ = new DisplayBox(window_);
+  display_->setGeometry(0, 0, 177, 19);
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window_));
+  display_->setText("- 1234.5");
+}
+
+void DisplayBoxTest::cleanup() {
+  delete window_;
+  window_ = nullptr;
+}
+
+void DisplayBoxTest::setTextPutsTheCursorAtTheEnd() {
+  display_->selectAll();
+  display_->setText(" 7");
+  QCOMPARE(display_->text(), QString(" 7"));
+  QCOMPARE(display_->cursorPosition(), 2);
+  QVERIFY(!display_->hasSelectedText());
+  QCOMPARE(display_->selectionStart(), -1);
+}
+
+void DisplayBoxTest::keyboardSelects_data() {
+  QTest::addColumn<QList<int>>("keys");  // a key, then its modifiers, and so on
+  QTest::addColumn<QString>("selected");
+  const int shift = Qt::ShiftModifier;
+  QTest::newRow("Ctrl+A") << QList<int>{Qt::Key_A, Qt::ControlModifier} << "- 1234.5";
+  QTest::newRow("Shift+Home") << QList<int>{Qt::Key_Home, shift} << "- 1234.5";
+  QTest::newRow("Shift+Left twice") << QList<int>{Qt::Key_Left, shift, Qt::Key_Left, shift} << ".5";
+  QTest::newRow("Home, Shift+Right") << QList<int>{Qt::Key_Home, 0, Qt::Key_Right, shift} << "-";
+  QTest::newRow("Home, Shift+End") << QList<int>{Qt::Key_Home, 0, Qt::Key_End, shift} << "- 1234.5";
+  QTest::newRow("selection dropped by Left")
+      << QList<int>{Qt::Key_Home, shift, Qt::Key_Left, 0} << "";
+}
+
+void DisplayBoxTest::keyboardSelects() {
+  QFETCH(QList<int>, keys);
+  QFETCH(QString, selected);
+  for (qsizetype i = 0; i + 1 < keys.size(); i += 2) {
+    QTest::keyClick(display_, static_cast<Qt::Key>(keys[i]), Qt::KeyboardModifiers(keys[i + 1]));
+  }
+  QCOMPARE(display_->selectedText(), selected);
+  QCOMPARE(display_->text(), QString("- 1234.5"));
+}
+
+void DisplayBoxTest::mouseDragSelects() {
+  const int y = display_->height() / 2;
+  QTest::mousePress(display_, Qt::LeftButton, {}, QPoint(XBefore(2) + 1, y));
+  QMouseEvent move(QEvent::MouseMove, QPointF(XBefore(6) + 1, y), display_->mapToGlobal(QPointF()),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(display_, &move);
+  QTest::mouseRelease(display_, Qt::LeftButton, {}, QPoint(XBefore(6) + 1, y));
+  QCOMPARE(display_->selectedText(), QString("1234"));
+}
+
+void DisplayBoxTest::doubleClickSelectsTheNumber() {
+  QTest::mouseDClick(display_, Qt::LeftButton, {}, QPoint(XBefore(4), display_->height() / 2));
+  QCOMPARE(display_->selectedText(), QString("1234.5"));
+}
+
+void DisplayBoxTest::longTextScrollsItsEndIntoView() {
+  const QString text = "0." + QString(100'000, '0');
+  display_->setText(text);
+  QCOMPARE(display_->text(), text);
+  // The end, where the last key went, is in view and the start is not; Home brings it back.
+  QVERIFY(!display_->characterRect(text.size() - 1).isEmpty());
+  QVERIFY(display_->characterRect(0).isEmpty());
+  QTest::keyClick(display_, Qt::Key_Home);
+  QVERIFY(!display_->characterRect(0).isEmpty());
+  QVERIFY(display_->characterRect(text.size() - 1).isEmpty());
+}
+
+void DisplayBoxTest::screenReaderReadsTheText() {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(display_);
+  QVERIFY(accessible != nullptr);
+  QCOMPARE(accessible->role(), QAccessible::EditableText);
+  QVERIFY(accessible->state().readOnly);
+  QCOMPARE(accessible->text(QAccessible::Value), QString("- 1234.5"));
+  QAccessibleTextInterface* text = accessible->textInterface();
+  QVERIFY(text != nullptr);
+  QCOMPARE(text->characterCount(), 8);
+  QCOMPARE(text->text(2, 6), QString("1234"));
+  text->setSelection(0, 2, 6);
+  QCOMPARE(display_->selectedText(), QString("1234"));
+}
+
+QTEST_MAIN(DisplayBoxTest)
+#include "display_box_test.moc"
