@@ -25,6 +25,32 @@ struct KeyCase {
 
 inline void PrintTo(const KeyCase& key_case, std::ostream* os) { *os << key_case.name; }
 
+// Sixteen digits from the start: the fifteenth still shows as typed, the sixteenth turns the entry
+// into the exponent form.
+inline std::vector<Step> SixteenDigitsTyped() {
+  return {{"1", " 1"},
+          {"2", " 12"},
+          {"3", " 123"},
+          {"4", " 1234"},
+          {"5", " 12345"},
+          {"6", " 123456"},
+          {"7", " 1234567"},
+          {"8", " 12345678"},
+          {"9", " 123456789"},
+          {"1", " 1234567891"},
+          {"2", " 12345678912"},
+          {"3", " 123456789123"},
+          {"4", " 1234567891234"},
+          {"5", " 12345678912345"},
+          {"6", " 123456789123456"},
+          {"7", " 1.23456789123457E+15"}};
+}
+
+inline std::vector<Step> Then(std::vector<Step> steps, const std::vector<Step>& more) {
+  steps.insert(steps.end(), more.begin(), more.end());
+  return steps;
+}
+
 // Presses the keys on a freshly started calculator and checks the display and the messages
 // after each of them.
 inline void ExpectKeySequence(const std::vector<Step>& steps) {

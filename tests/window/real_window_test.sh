@@ -7,28 +7,23 @@ set -euo pipefail
 zifferlo=$1
 close_window=$2
 
+source "$(dirname "$0")/xvfb.sh"
+
 work=$(mktemp -d)
-xvfb=""
 app=""
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# -displayfd lets the server pick a free display and tell us which.
 screen_width=1024
 screen_height=768
-Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
-  3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb "${screen_width}x${screen_height}"
 # RESOURCE_NAME would replace the instance name in WM_CLASS.
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY RESOURCE_NAME
+unset RESOURCE_NAME
 
 "$zifferlo" 2>"$work/zifferlo.log" &
 app=$!

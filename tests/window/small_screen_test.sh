@@ -5,18 +5,17 @@
 set -euo pipefail
 zifferlo=$1
 
+source "$(dirname "$0")/xvfb.sh"
+
 work=$(mktemp -d)
-xvfb=""
 app=""
 stop() {
   [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null || true
   app=""
-  xvfb=""
+  stop_xvfb
 }
 trap 'stop; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 # screen | expected top-left corner of the window
 cases=(
@@ -28,13 +27,7 @@ cases=(
 
 for row in "${cases[@]}"; do
   read -r screen expected <<<"$row"
-  rm -f "$work/display"
-  # -displayfd lets the server pick a free display and tell us which.
-  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb=$!
-  for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-  [ -s "$work/display" ] || fail "$screen: Xvfb did not start: $(cat "$work/xvfb.log")"
-  export DISPLAY=":$(cat "$work/display")"
+  start_xvfb "$screen"
 
   "$zifferlo" 2>"$work/zifferlo.log" &
   app=$!

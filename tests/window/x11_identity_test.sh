@@ -7,21 +7,17 @@ zifferlo=$1
 desktop_entry=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+source "$(dirname "$0")/xvfb.sh"
+
 work=$(mktemp -d)
-xvfb=""
 app=""
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+start_xvfb 640x480
 
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
 [ -n "$wm_class" ] || fail "$desktop_entry has no StartupWMClass"
