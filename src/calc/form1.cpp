@@ -74,8 +74,9 @@ bool Form1::AppendDigit(std::int16_t Index) {
     return true;
   }
   // Nor is one so far below it that the entry would read as zero: the rebuild would drop the
-  // typed point and zeros, and the next digit would start a different number.
-  if (Index != 0 && value == 0.0) {
+  // typed point and zeros, and the next digit would start a different number. A typed zero
+  // keeps a zero entry zero; only in an exponent can it turn a number into zero.
+  if (value == 0.0 && (Index != 0 || ReadNumber(EntryText) != 0.0)) {
     return false;
   }
   EntryText += piece;

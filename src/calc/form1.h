@@ -26,7 +26,7 @@ class Form1 {
   void AppendDecimalPoint();
   void NegateEntry();
   void TypeNumberKey(std::int16_t Index);
-  // False when the digit was refused for lying below the range of a double.
+  // False when the digit was refused for taking the entry below the range of a double.
   bool AppendDigit(std::int16_t Index);
   void Evaluate();
 

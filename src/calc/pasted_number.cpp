@@ -149,11 +149,12 @@ std::optional<std::string> PlainMantissa(std::string_view marked) {
 
 // The exponent after its "E", with its sign, or nothing when it is not one.
 std::optional<std::string> PlainExponent(std::string_view exponent) {
+  const bool signed_exponent = !exponent.empty() && !IsDigit(exponent.front());
   const bool negative = TakeSign(exponent);
   if (exponent.empty() || !AllDigits(exponent)) {
     return std::nullopt;
   }
-  return (negative ? "-" : "") + std::string(exponent);
+  return (negative ? "-" : signed_exponent ? "+" : "") + std::string(exponent);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <map>
-#include <ranges>
 #include <vector>
 
 #include "window/control_table.h"
@@ -104,8 +103,8 @@ void Form1Window::BuildControls() {
   }
   // The display and the frames overlap by a few pixels. Each frame goes below the frames before
   // it and the display on top of all, so no frame edge covers a button or the text.
-  for (auto* frame : frames | std::views::reverse) {
-    frame->raise();
+  for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame) {
+    (*frame)->raise();
   }
   display_->raise();
 }

@@ -1,10 +1,10 @@
 #include <QApplication>
 #include <csignal>
 
+#include "window/application.h"
 #include "window/command_line.h"
 #include "window/form1_window.h"
 #include "window/placement.h"
-#include "window/qt_german.h"
 #include "window/start_failure.h"
 
 int main(int argc, char* argv[]) {
@@ -20,11 +20,7 @@ int main(int argc, char* argv[]) {
   window::WatchStart(argc, argv);
   QApplication application(argc, argv);
   window::EndStartWatch();
-  QApplication::setApplicationName(window::Form1Window::kTitle);
-  QApplication::setApplicationVersion(ZIFFERLO_VERSION);
-  QApplication::setOrganizationDomain(ZIFFERLO_ORGANIZATION_DOMAIN);
-  QGuiApplication::setDesktopFileName(ZIFFERLO_DESKTOP_ID);
-  window::UseQtGermanStrings();
+  window::SetUpApplication();
 
   window::Form1Window form;
   window::PlaceOnScreen(form);

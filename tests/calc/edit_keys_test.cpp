@@ -187,10 +187,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PasteCase{"1.234.567", 1234567}, PasteCase{"1,234,567.89", 1234567.89},
                     PasteCase{"1 234,5", 1234.5}, PasteCase{"1\u00a0234,5", 1234.5},
                     PasteCase{"1\u202f234\u202f567", 1234567}, PasteCase{"1'234.5", 1234.5},
-                    PasteCase{"1.5E+20", 1.5e20}, PasteCase{"2,5e-3", 0.0025},
-                    PasteCase{"1e5", 1e5}, PasteCase{"-1.234,5E\u22122", -12.345},
-                    PasteCase{"0", 0}, PasteCase{"-0,0", 0}, PasteCase{"0e-999", 0},
-                    PasteCase{"1.79769313486231E308", 1.79769313486231e308},
+                    PasteCase{"1 234 ", 1234}, PasteCase{"1.5E+20", 1.5e20},
+                    PasteCase{"1.5e20", 1.5e20}, PasteCase{"2,5e-3", 0.0025}, PasteCase{"1e5", 1e5},
+                    PasteCase{"-1.234,5E\u22122", -12.345}, PasteCase{"0", 0}, PasteCase{"-0,0", 0},
+                    PasteCase{"0e-999", 0}, PasteCase{"1.79769313486231E308", 1.79769313486231e308},
                     PasteCase{std::string(999, ' ') + "5", 5}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -202,10 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PasteCase{"5e", {}}, PasteCase{"5e+", {}}, PasteCase{"1.5e2.5", {}},
                     PasteCase{"1.2.3", {}}, PasteCase{"1,23,456", {}}, PasteCase{"1.234,5,6", {}},
                     PasteCase{"12345,678.9", {}}, PasteCase{",234.5", {}},
-                    PasteCase{"1 234.567,5", {}}, PasteCase{"1'234 567", {}},
-                    PasteCase{"1 234 ", 1234}, PasteCase{"inf", {}}, PasteCase{"nan", {}},
-                    PasteCase{"0x10", {}}, PasteCase{"1e400", {}}, PasteCase{"-1e400", {}},
-                    PasteCase{"1e-400", {}}, PasteCase{std::string(1000, ' ') + "5", {}}));
+                    PasteCase{"1 234.567,5", {}}, PasteCase{"1'234 567", {}}, PasteCase{"inf", {}},
+                    PasteCase{"nan", {}}, PasteCase{"0x10", {}}, PasteCase{"1e400", {}},
+                    PasteCase{"-1e400", {}}, PasteCase{"1e-400", {}},
+                    PasteCase{std::string(1000, ' ') + "5", {}}));
 
 struct CopyCase {
   std::string shown;

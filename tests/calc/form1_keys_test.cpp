@@ -341,10 +341,17 @@ TEST_F(KeySequenceLimits, SubnormalEntryShowsOnlyTheDigitsTyped) {
   PressTimes("0", 320);
   Press(form, "5");
   EXPECT_EQ(view.display, "0 5E-321");
-  Press(form, "5");
-  EXPECT_EQ(view.display, "0 5E-321");
+  // Further digits go into the exponent, where even a zero would take the entry to zero.
+  for (const char* key : {"5", "0"}) {
+    Press(form, key);
+    EXPECT_EQ(view.display, "0 5E-321") << "after " << key;
+  }
   Press(form, "±");
   EXPECT_EQ(view.display, "-0 5E-321");
+  Press(form, "×");
+  Press(form, "2");
+  Press(form, "=");
+  EXPECT_EQ(view.display, "-0 1E-320");
 }
 
 TEST(KeySequenceEvents, DigitAfterEqualsFirstClearsTheDisplay) {

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "short_text.h"
 
@@ -145,15 +148,56 @@ TEST(NumberTextRoundTrip, WrittenTextsReadBackToTheSameText) {
   }
 }
 
-// For every normal double the text is the 15-digit %G text, with the entry's own sign and
-// without the zero before the point.
-TEST(WriteNumberDigits, NormalValuesGetFifteenSignificantDigits) {
+// The significant digits and the decimal exponent of a scientific text ("1.25e+03" → "125", 3),
+// trailing zeros dropped.
+std::pair<std::string, int> DigitsAndExponent(std::string_view scientific) {
+  const auto e = scientific.find('e');
+  std::string digits;
+  for (const char c : scientific.substr(0, e)) {
+    if (c != '.') {
+      digits += c;
+    }
+  }
+  digits.erase(digits.find_last_not_of('0') + 1);
+  return {digits, std::stoi(std::string(scientific.substr(e + 1)))};
+}
+
+// Normal doubles: random bit patterns, and numbers of few digits as users type them.
+std::vector<double> NormalDoubles() {
   std::mt19937_64 random(308);
   std::uniform_int_distribution<std::uint64_t> bits;
-  for (int i = 0; i < 20000; ++i) {
-    const double value = std::bit_cast<double>(bits(random));
-    if (!std::isnormal(value) || std::fabs(value) > 1.79769313486231e308) {
-      continue;
+  std::uniform_int_distribution<int> digits(1, 14);
+  std::uniform_int_distribution<int> exponent(-307, 300);
+  std::vector<double> values;
+  for (int i = 0; i < 40000; ++i) {
+    double value = std::bit_cast<double>(bits(random));
+    if (i % 2 == 1) {
+      const auto typed = std::to_string(bits(random)).substr(0, digits(random)) + "e" +
+                         std::to_string(exponent(random));
+      std::from_chars(typed.data(), typed.data() + typed.size(), value);
+    }
+    if (std::isnormal(value) && std::fabs(value) <= 1.79769313486231e308) {
+      values.push_back(value);
+    }
+  }
+  return values;
+}
+
+// Writing the shortest text that reads back, where it has fewer than 15 significant digits,
+// changes nothing for a normal double: those digits are the 15-digit text's. And the text
+// written is the 15-digit %G text, with the entry's own sign and no zero before the point.
+TEST(WriteNumberDigits, NormalValuesGetFifteenSignificantDigits) {
+  int shorter = 0;
+  for (const double value : NormalDoubles()) {
+    char shortest[40];
+    const auto end =
+        std::to_chars(shortest, std::end(shortest), value, std::chars_format::scientific).ptr;
+    char fifteen[40];
+    std::snprintf(fifteen, sizeof fifteen, "%.14e", value);
+    const auto short_digits = DigitsAndExponent(std::string_view(shortest, end));
+    if (short_digits.first.size() < 15) {
+      ++shorter;
+      ASSERT_EQ(short_digits, DigitsAndExponent(fifteen)) << value;
     }
     char printed[40];
     std::snprintf(printed, sizeof printed, "%.15G", std::fabs(value));
@@ -164,6 +208,7 @@ TEST(WriteNumberDigits, NormalValuesGetFifteenSignificantDigits) {
     expected.insert(0, value < 0 ? "-" : " ");
     ASSERT_EQ(WriteNumber(value), expected) << printed;
   }
+  EXPECT_GT(shorter, 10000);
 }
 
 // Typed numbers of up to 15 significant digits come back exactly as typed.

@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "window/application.h"
 #include "window/display_box.h"
 #include "window/form1_window.h"
-#include "window/qt_german.h"
 
 using window::Form1Window;
 
@@ -33,16 +33,22 @@ class EditKeysWindowTest : public QObject {
   void contextMenuCopiesAndPastes();
   void signKeyDescription();
 
- private:
-  window::DisplayBox* Display() const { return form_->findChild<window::DisplayBox*>("Text"); }
-  QPushButton* Button(const char* name) const { return form_->findChild<QPushButton*>(name); }
+  // The slots above are the tests; what follows is not (clang-tidy cannot see the moc keyword).
+ private:  // NOLINT(readability-redundant-access-specifiers)
+  [[nodiscard]] window::DisplayBox* Display() const {
+    return form_->findChild<window::DisplayBox*>("Text");
+  }
+  [[nodiscard]] QPushButton* Button(const char* name) const {
+    return form_->findChild<QPushButton*>(name);
+  }
   void Type(const QString& keys);
   QMenu* OpenContextMenu();
 
   Form1Window* form_ = nullptr;
 };
 
-void EditKeysWindowTest::initTestCase() { window::UseQtGermanStrings(); }
+// As the program starts: with its names and Qt's German strings.
+void EditKeysWindowTest::initTestCase() { window::SetUpApplication(); }
 
 void EditKeysWindowTest::init() {
   QApplication::clipboard()->clear();
@@ -135,27 +141,28 @@ void EditKeysWindowTest::copy_data() {
   QTest::addColumn<QString>("keys");
   QTest::addColumn<int>("key");
   QTest::addColumn<int>("modifiers");
-  QTest::addColumn<bool>("selectAll");
+  QTest::addColumn<int>("selectionStart");  // -1: nothing selected
+  QTest::addColumn<int>("selectionLength");
   QTest::addColumn<QString>("copied");
-  QTest::newRow("Ctrl+C, nothing selected")
-      << "2-5=" << int(Qt::Key_C) << int(Qt::ControlModifier) << false << "-3";
+  const int ctrl = Qt::ControlModifier;
+  QTest::newRow("Ctrl+C, nothing selected") << "2-5=" << int(Qt::Key_C) << ctrl << -1 << 0 << "-3";
   QTest::newRow("Ctrl+Insert, nothing selected")
-      << "1/4=" << int(Qt::Key_Insert) << int(Qt::ControlModifier) << false << "0.25";
-  QTest::newRow("typed point") << "5," << int(Qt::Key_C) << int(Qt::ControlModifier) << false
-                               << "5";
-  QTest::newRow("Ctrl+C, all selected")
-      << "2-5=" << int(Qt::Key_C) << int(Qt::ControlModifier) << true << "- 3";
+      << "1/4=" << int(Qt::Key_Insert) << ctrl << -1 << 0 << "0.25";
+  QTest::newRow("typed point") << "5," << int(Qt::Key_C) << ctrl << -1 << 0 << "5";
+  QTest::newRow("Ctrl+C, all selected") << "2-5=" << int(Qt::Key_C) << ctrl << 0 << 3 << "- 3";
+  QTest::newRow("Ctrl+C, part selected") << "1/4=" << int(Qt::Key_C) << ctrl << 1 << 3 << " .2";
 }
 
 void EditKeysWindowTest::copy() {
   QFETCH(QString, keys);
   QFETCH(int, key);
   QFETCH(int, modifiers);
-  QFETCH(bool, selectAll);
+  QFETCH(int, selectionStart);
+  QFETCH(int, selectionLength);
   QFETCH(QString, copied);
   Type(keys);
-  if (selectAll) {
-    Display()->selectAll();
+  if (selectionStart >= 0) {
+    Display()->setSelection(selectionStart, selectionLength);
   }
   QTest::keyClick(Button("Command1(5)"), static_cast<Qt::Key>(key),
                   Qt::KeyboardModifiers(modifiers));
