@@ -12,14 +12,14 @@ class DisplayAccessible : public QAccessibleWidget, public QAccessibleTextInterf
   explicit DisplayAccessible(DisplayBox* display)
       : QAccessibleWidget(display, QAccessible::EditableText), display_(display) {}
 
-  QAccessible::State state() const override {
+  [[nodiscard]] QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
     state.readOnly = true;
     state.selectableText = true;
     return state;
   }
 
-  QString text(QAccessible::Text kind) const override {
+  [[nodiscard]] QString text(QAccessible::Text kind) const override {
     return kind == QAccessible::Value ? display_->text() : QAccessibleWidget::text(kind);
   }
 
@@ -37,23 +37,25 @@ class DisplayAccessible : public QAccessibleWidget, public QAccessibleTextInterf
       *end = *start + display_->selectionLength();
     }
   }
-  int selectionCount() const override { return display_->hasSelectedText() ? 1 : 0; }
+  [[nodiscard]] int selectionCount() const override { return display_->hasSelectedText() ? 1 : 0; }
   void addSelection(int start, int end) override { setSelection(0, start, end); }
   void removeSelection(int /*index*/) override { display_->deselect(); }
   void setSelection(int /*index*/, int start, int end) override {
     display_->setSelection(start, end - start);
   }
-  int cursorPosition() const override { return display_->cursorPosition(); }
+  [[nodiscard]] int cursorPosition() const override { return display_->cursorPosition(); }
   void setCursorPosition(int position) override { display_->setCursorPosition(position); }
-  QString text(int start, int end) const override {
+  [[nodiscard]] QString text(int start, int end) const override {
     return display_->text().mid(start, end - start);
   }
-  int characterCount() const override { return static_cast<int>(display_->text().size()); }
-  QRect characterRect(int offset) const override {
+  [[nodiscard]] int characterCount() const override {
+    return static_cast<int>(display_->text().size());
+  }
+  [[nodiscard]] QRect characterRect(int offset) const override {
     const QRect local = display_->characterRect(offset);
     return local.isNull() ? QRect() : QRect(display_->mapToGlobal(local.topLeft()), local.size());
   }
-  int offsetAtPoint(const QPoint& point) const override {
+  [[nodiscard]] int offsetAtPoint(const QPoint& point) const override {
     return display_->cursorPositionAt(display_->mapFromGlobal(point));
   }
   void scrollToSubstring(int start, int end) override {

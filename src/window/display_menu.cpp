@@ -13,7 +13,7 @@ QMenu* PopUpDisplayMenu(DisplayBox& display, const QPoint& position, bool can_co
                         const std::function<void()>& paste) {
   QMenu* menu = display.createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  QAction* copy = menu->findChild<QAction*>("edit-copy");
+  auto* copy = menu->findChild<QAction*>("edit-copy");
   QObject::disconnect(copy, &QAction::triggered, nullptr, nullptr);
   QObject::connect(copy, &QAction::triggered, menu, copy_value);
   copy->setEnabled(can_copy);

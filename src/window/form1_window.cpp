@@ -60,7 +60,7 @@ Form1Window::Form1Window(QWidget* parent)
 void Form1Window::BuildControls() {
   std::map<std::string_view, QWidget*> containers{{"", this}};
   std::vector<std::pair<int, QWidget*>> focus_order;
-  std::vector<QWidget*> frames;
+  std::vector<QWidget*> frames_last_first;
   for (const auto& row : kControls) {
     QWidget* parent = containers.at(row.container);
     QWidget* control = nullptr;
@@ -72,7 +72,7 @@ void Form1Window::BuildControls() {
       case ControlKind::kFrame:
         control = new QGroupBox(parent);
         containers[row.name] = control;
-        frames.push_back(control);
+        frames_last_first.insert(frames_last_first.begin(), control);
         break;
       case ControlKind::kButton: {
         auto* button = new QPushButton(ToQString(row.caption), parent);
@@ -103,8 +103,8 @@ void Form1Window::BuildControls() {
   }
   // The display and the frames overlap by a few pixels. Each frame goes below the frames before
   // it and the display on top of all, so no frame edge covers a button or the text.
-  for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame) {
-    (*frame)->raise();
+  for (auto* frame : frames_last_first) {
+    frame->raise();
   }
   display_->raise();
 }
