@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "calc/plain_number.h"
+#include "window/bounded_clipboard.h"
 #include "window/display_box.h"
 
 namespace window {
@@ -30,8 +31,8 @@ void CopyFromDisplay(const DisplayBox& display) {
 }
 
 void PasteIntoForm(calc::Form1& form, QClipboard::Mode mode) {
-  const QString text = QApplication::clipboard()->text(mode);
-  if (text.size() > kLongestPaste || !form.PasteNumber(text.toStdString())) {
+  const ClipboardText pasted = ReadClipboardText(mode, kLongestPaste);
+  if (pasted.too_long || !form.PasteNumber(pasted.text.toStdString())) {
     QApplication::beep();
   }
 }

@@ -95,6 +95,14 @@ xdotool mousemove --sync --window "$window" 80 9 click 2
 xdotool key --clearmodifiers Return ctrl+c
 expect_clipboard "38" "9.5 × the primary selection 4 ="
 
+# A clipboard far too long to hold a number is refused unread: the window answers at once.
+head -c 100000000 /dev/zero | tr '\0' 1 | xclip -i -selection clipboard >/dev/null 2>&1
+started=$(date +%s%N)
+xdotool key --clearmodifiers ctrl+v 7 ctrl+c
+expect_clipboard "7" "100 MB on the clipboard pasted, then 7"
+waited=$((($(date +%s%N) - started) / 1000000))
+[ "$waited" -lt 1000 ] || fail "a paste of 100 MB held up the window for $waited ms"
+
 "$close_window" "$window"
 status=0
 timeout 10 tail --pid="$app" -f /dev/null || fail "the program did not end when its window was closed"
@@ -102,4 +110,4 @@ wait "$app" || status=$?
 app=""
 [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/zifferlo.log")"
 echo "real window: 177 x 161, fixed, at $left,$top; class zifferlo/Zifferlo; 7 + 3 = shows ' 10';" \
-  "Backspace, copy and paste work; closed with status 0"
+  "Backspace, copy and paste work, a huge clipboard took $waited ms; closed with status 0"
