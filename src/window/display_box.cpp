@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <functional>
 #include <iterator>
 
 #include "window/display_accessible.h"
@@ -21,6 +22,7 @@ namespace {
 // The room QLineEdit leaves between its frame and its text.
 constexpr int kHorizontalMargin = 2;
 constexpr int kVerticalMargin = 1;
+constexpr int kCursorWidth = 1;
 
 QString Shortcut(QKeySequence::StandardKey key) {
   return '\t' + QKeySequence(key).toString(QKeySequence::NativeText);
@@ -45,14 +47,14 @@ void DisplayBox::setText(const QString& text) {
   // old one stay as measured.
   const auto kept = std::mismatch(text_.cbegin(), text_.cend(), text.cbegin(), text.cend()).first -
                     text_.cbegin();
-  const QString old = QAccessible::isActive() ? text_ : QString();
+  const QString replaced = QAccessible::isActive() ? text_.mid(kept) : QString();
   text_ = text;
   MeasureFrom(kept);
   anchor_ = cursor_ = static_cast<int>(text_.size());
   ScrollToCursor();
   update();
   if (QAccessible::isActive()) {
-    QAccessibleTextUpdateEvent event(this, 0, old, text_);
+    QAccessibleTextUpdateEvent event(this, static_cast<int>(kept), replaced, text_.mid(kept));
     QAccessible::updateAccessibility(&event);
   }
 }
@@ -108,7 +110,10 @@ QMenu* DisplayBox::createStandardContextMenu() {
   menu->addSeparator();
   QAction* select_all = menu->addAction(
       QCoreApplication::translate("QLineEdit", "Select All") + Shortcut(QKeySequence::SelectAll),
-      this, &DisplayBox::selectAll);
+      this, [this] {
+        selectAll();
+        OfferSelection();
+      });
   select_all->setObjectName("select-all");
   select_all->setEnabled(!text_.isEmpty() && selectionLength() < text_.size());
   return menu;
@@ -134,12 +139,15 @@ void DisplayBox::InitStyleOption(QStyleOptionFrame& option) const {
   option.features = QStyleOptionFrame::None;
 }
 
-QRect DisplayBox::TextRect() const {
+QRect DisplayBox::ContentsRect() const {
   QStyleOptionFrame option;
   InitStyleOption(option);
-  return style()
-      ->subElementRect(QStyle::SE_LineEditContents, &option, this)
-      .adjusted(kHorizontalMargin, kVerticalMargin, -kHorizontalMargin, -kVerticalMargin);
+  return style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+}
+
+QRect DisplayBox::TextRect() const {
+  return ContentsRect().adjusted(kHorizontalMargin, kVerticalMargin, -kHorizontalMargin,
+                                 -kVerticalMargin);
 }
 
 qreal DisplayBox::Advance(QChar c) const {
@@ -157,7 +165,6 @@ void DisplayBox::MeasureFrom(qsizetype first) {
     }
   }
   edges_.resize(static_cast<std::size_t>(first) + 1);
-  edges_.reserve(static_cast<std::size_t>(text_.size()) + 1);
   for (qsizetype i = first; i < text_.size(); ++i) {
     edges_.push_back(edges_.back() + Advance(text_[i]));
   }
@@ -184,10 +191,18 @@ void DisplayBox::MoveCursor(int position, bool keep_anchor) {
   }
   ScrollToCursor();
   update();
+  if (QAccessible::isActive()) {
+    QAccessibleTextCursorEvent moved(this, cursor_);
+    QAccessible::updateAccessibility(&moved);
+    QAccessibleTextSelectionEvent selected(this, std::min(anchor_, cursor_),
+                                           std::max(anchor_, cursor_));
+    QAccessible::updateAccessibility(&selected);
+  }
 }
 
 void DisplayBox::ScrollToCursor() {
-  const qreal room = TextRect().width();
+  // As QLineEdit does, a pixel stays free after the end for its cursor.
+  const qreal room = TextRect().width() - kCursorWidth;
   const qreal width = edges_.back();
   const qreal at = edges_[static_cast<std::size_t>(cursor_)];
   if (width <= room) {
@@ -214,17 +229,21 @@ void DisplayBox::paintEvent(QPaintEvent* /*event*/) {
   InitStyleOption(option);
   style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
 
+  // Like QLineEdit's, the text may reach into the margins, not past the frame. A number reads
+  // left to right whatever the layout direction.
   const QRect room = TextRect();
-  painter.setClipRect(room);
+  const QRect contents = ContentsRect();
+  painter.setClipRect(contents);
+  painter.setLayoutDirection(Qt::LeftToRight);
   const QFontMetricsF metrics(font());
-  const qreal baseline =
-      room.top() + std::floor((room.height() - metrics.height() + 1) / 2) + metrics.ascent();
+  const qreal line_top = room.top() + std::floor((room.height() - metrics.height() + 1) / 2);
+  const qreal baseline = line_top + metrics.ascent();
   // Only the characters in view, with one more on either side for a character cut at the edge.
   const auto first_visible = static_cast<std::size_t>(std::max<qsizetype>(
       std::upper_bound(edges_.begin(), edges_.end(), scroll_) - edges_.begin() - 2, 0));
   const auto end_visible =
       std::min(static_cast<std::size_t>(
-                   std::lower_bound(edges_.begin(), edges_.end(), scroll_ + room.width()) -
+                   std::lower_bound(edges_.begin(), edges_.end(), scroll_ + contents.width()) -
                    edges_.begin() + 1),
                static_cast<std::size_t>(text_.size()));
   if (end_visible <= first_visible) {
@@ -238,10 +257,10 @@ void DisplayBox::paintEvent(QPaintEvent* /*event*/) {
   if (hasSelectedText()) {
     const auto start = static_cast<std::size_t>(selectionStart());
     const auto end = start + static_cast<std::size_t>(selectionLength());
-    const QRectF selected(room.left() + edges_[start] - scroll_, room.top(),
-                          edges_[end] - edges_[start], room.height());
+    const QRectF selected(room.left() + edges_[start] - scroll_, line_top,
+                          edges_[end] - edges_[start], metrics.height());
     painter.fillRect(selected, palette().color(QPalette::Highlight));
-    painter.setClipRect(selected.intersected(QRectF(room)));
+    painter.setClipRect(selected.intersected(QRectF(contents)));
     painter.setPen(palette().color(QPalette::HighlightedText));
     painter.drawText(origin, shown);
   }
@@ -289,30 +308,82 @@ void DisplayBox::mouseDoubleClickEvent(QMouseEvent* event) {
   OfferSelection();
 }
 
+int DisplayBox::WordBoundary(int from, int step) const {
+  const auto size = static_cast<int>(text_.size());
+  // Whether the character a move from `at` passes next is a blank (or not).
+  const auto passes = [&](int at, bool blank) {
+    const int next = step < 0 ? at - 1 : at;
+    return next >= 0 && next < size && IsBlank(text_[next]) == blank;
+  };
+  int at = from;
+  while (passes(at, true)) {
+    at += step;
+  }
+  while (passes(at, false)) {
+    at += step;
+  }
+  return at;
+}
+
 void DisplayBox::keyPressEvent(QKeyEvent* event) {
-  const bool shift = (event->modifiers() & Qt::ShiftModifier) != 0;
+  const int end = static_cast<int>(text_.size());
+  // matches() knows the platform's keys, Ctrl+Home and the keypad's included.
+  const struct {
+    QKeySequence::StandardKey move, select;
+    std::function<int()> to;
+  } moves[] = {
+      {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar,
+       [this] { return cursor_ - 1; }},
+      {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar, [this] { return cursor_ + 1; }},
+      {QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord,
+       [this] { return WordBoundary(cursor_, -1); }},
+      {QKeySequence::MoveToNextWord, QKeySequence::SelectNextWord,
+       [this] { return WordBoundary(cursor_, 1); }},
+      {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine, [] { return 0; }},
+      {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine, [end] { return end; }},
+      {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument, [] { return 0; }},
+      {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, [end] { return end; }},
+  };
   if (event->matches(QKeySequence::SelectAll)) {
     selectAll();
-  } else if (event->matches(QKeySequence::Copy)) {
-    copy();
-  } else if (event->key() == Qt::Key_Left && (event->modifiers() & ~Qt::ShiftModifier) == 0) {
-    MoveCursor(!shift && hasSelectedText() ? selectionStart() : cursor_ - 1, shift);
-  } else if (event->key() == Qt::Key_Right && (event->modifiers() & ~Qt::ShiftModifier) == 0) {
-    MoveCursor(!shift && hasSelectedText() ? selectionStart() + selectionLength() : cursor_ + 1,
-               shift);
-  } else if (event->key() == Qt::Key_Home && (event->modifiers() & ~Qt::ShiftModifier) == 0) {
-    MoveCursor(0, shift);
-  } else if (event->key() == Qt::Key_End && (event->modifiers() & ~Qt::ShiftModifier) == 0) {
-    MoveCursor(static_cast<int>(text_.size()), shift);
-  } else {
-    event->ignore();
+    OfferSelection();
     return;
   }
-  OfferSelection();
+  if (event->matches(QKeySequence::Copy)) {
+    copy();
+    return;
+  }
+  for (const auto& move : moves) {
+    if (event->matches(move.select)) {
+      MoveCursor(move.to(), true);
+      OfferSelection();
+      return;
+    }
+    if (event->matches(move.move)) {
+      // A plain step left or right from a selection lands on its edge, as in any text field.
+      const bool step = move.move == QKeySequence::MoveToPreviousChar ||
+                        move.move == QKeySequence::MoveToNextChar;
+      int to = move.to();
+      if (step && hasSelectedText()) {
+        to = move.move == QKeySequence::MoveToPreviousChar ? selectionStart()
+                                                           : selectionStart() + selectionLength();
+      }
+      MoveCursor(to, false);
+      return;
+    }
+  }
+  event->ignore();
 }
 
 void DisplayBox::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
+  // Reached by the keyboard, the display offers its whole text for copying, as QLineEdit does.
+  const auto reason = event->reason();
+  if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+       reason == Qt::ShortcutFocusReason) &&
+      !hasSelectedText()) {
+    selectAll();
+  }
   update();
 }
 

@@ -62,7 +62,10 @@ class DisplayBox : public QWidget {
 
  private:
   void InitStyleOption(QStyleOptionFrame& option) const;
-  [[nodiscard]] QRect TextRect() const;
+  [[nodiscard]] QRect ContentsRect() const;  // inside the frame
+  [[nodiscard]] QRect TextRect() const;      // where the text starts, with QLineEdit's margins
+  // Where a word move from `from` in direction `step` (-1 or 1) ends.
+  [[nodiscard]] int WordBoundary(int from, int step) const;
   // Widths of the text up to each character boundary, kept for the part that did not change.
   void MeasureFrom(qsizetype first);
   [[nodiscard]] qreal Advance(QChar c) const;

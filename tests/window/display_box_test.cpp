@@ -1,6 +1,7 @@
 #include "window/display_box.h"
 
 #include <QAccessible>
+#include <QPushButton>
 #include <QtTest>
 
 using window::DisplayBox;
@@ -20,6 +21,8 @@ class DisplayBoxTest : public QObject {
   void mouseDragSelects();
   void doubleClickSelectsTheNumber();
   void longTextScrollsItsEndIntoView();
+  void tabIntoTheDisplaySelectsItsText();
+  void rightToLeftLayoutStillReadsLeftToRight();
   void screenReaderReadsTheText();
 
  private:
@@ -62,6 +65,18 @@ void DisplayBoxTest::keyboardSelects_data() {
   QTest::newRow("Shift+Left twice") << QList<int>{Qt::Key_Left, shift, Qt::Key_Left, shift} << ".5";
   QTest::newRow("Home, Shift+Right") << QList<int>{Qt::Key_Home, 0, Qt::Key_Right, shift} << "-";
   QTest::newRow("Home, Shift+End") << QList<int>{Qt::Key_Home, 0, Qt::Key_End, shift} << "- 1234.5";
+  const int keypad = Qt::KeypadModifier;
+  QTest::newRow("Ctrl+A, keypad End")
+      << QList<int>{Qt::Key_A, Qt::ControlModifier, Qt::Key_End, keypad} << "";
+  QTest::newRow("keypad Home, Shift+keypad Right")
+      << QList<int>{Qt::Key_Home, keypad, Qt::Key_Right, shift | keypad} << "-";
+  QTest::newRow("Ctrl+Home, Ctrl+Shift+Right twice")
+      << QList<int>{Qt::Key_Home,  Qt::ControlModifier,
+                    Qt::Key_Right, Qt::ControlModifier | shift,
+                    Qt::Key_Right, Qt::ControlModifier | shift}
+      << "- 1234.5";
+  QTest::newRow("End, Ctrl+Shift+Left")
+      << QList<int>{Qt::Key_End, 0, Qt::Key_Left, Qt::ControlModifier | shift} << "1234.5";
   QTest::newRow("selection dropped by Left")
       << QList<int>{Qt::Key_Home, shift, Qt::Key_Left, 0} << "";
 }
@@ -101,6 +116,30 @@ void DisplayBoxTest::longTextScrollsItsEndIntoView() {
   QTest::keyClick(display_, Qt::Key_Home);
   QVERIFY(!display_->characterRect(0).isEmpty());
   QVERIFY(display_->characterRect(text.size() - 1).isEmpty());
+}
+
+void DisplayBoxTest::tabIntoTheDisplaySelectsItsText() {
+  auto* before = new QPushButton("7", window_);
+  before->setGeometry(0, 20, 30, 30);
+  before->show();
+  QApplication::setActiveWindow(window_);
+  QVERIFY(QTest::qWaitForWindowActive(window_));
+  before->setFocus();
+  QTRY_VERIFY(before->hasFocus());
+  QVERIFY(!display_->hasSelectedText());
+  display_->setFocus(Qt::TabFocusReason);
+  QTRY_VERIFY(display_->hasFocus());
+  QCOMPARE(display_->selectedText(), QString("- 1234.5"));
+}
+
+void DisplayBoxTest::rightToLeftLayoutStillReadsLeftToRight() {
+  display_->setSelection(2, 4);
+  const QImage left_to_right = display_->grab().toImage();
+  // As under -reverse: the whole application lays out right to left.
+  QApplication::setLayoutDirection(Qt::RightToLeft);
+  const QImage right_to_left = display_->grab().toImage();
+  QApplication::setLayoutDirection(Qt::LeftToRight);
+  QCOMPARE(right_to_left, left_to_right);
 }
 
 void DisplayBoxTest::screenReaderReadsTheText() {

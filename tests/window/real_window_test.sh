@@ -6,13 +6,16 @@
 set -euo pipefail
 zifferlo=$1
 close_window=$2
+silent_owner=$3
 
 source "$(dirname "$0")/xvfb.sh"
 
 work=$(mktemp -d)
 app=""
+owner=""
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  [ -n "$owner" ] && kill "$owner" 2>/dev/null || true
   stop_xvfb
   rm -rf "$work"
 }
@@ -63,11 +66,12 @@ click 124 108  # +
 click 84 108   # 3
 click 140 144  # =
 
-# Waits until the clipboard holds the text expected.
+# Waits until the clipboard holds the text expected, asking at most $asking seconds each time.
+asking=2
 expect_clipboard() {
   local held=""
   for _ in $(seq 50); do
-    held=$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)
+    held=$(timeout "$asking" xclip -o -selection clipboard 2>/dev/null || true)
     [ "$held" = "$1" ] && return 0
     sleep 0.1
   done
@@ -95,13 +99,30 @@ xdotool mousemove --sync --window "$window" 80 9 click 2
 xdotool key --clearmodifiers Return ctrl+c
 expect_clipboard "38" "9.5 × the primary selection 4 ="
 
-# A clipboard far too long to hold a number is refused unread: the window answers at once.
-head -c 100000000 /dev/zero | tr '\0' 1 | xclip -i -selection clipboard >/dev/null 2>&1
+# A selection far too long to hold a number is refused unread: the window answers at once, and
+# the program that offers it goes on serving it whole.
+head -c 100000000 /dev/zero | tr '\0' 1 | xclip -i -selection primary >/dev/null 2>&1
 started=$(date +%s%N)
-xdotool key --clearmodifiers ctrl+v 7 ctrl+c
-expect_clipboard "7" "100 MB on the clipboard pasted, then 7"
+xdotool mousemove --sync --window "$window" 90 9 click 2
+xdotool key --clearmodifiers 7 ctrl+c
+expect_clipboard "7" "100 MB in the primary selection pasted, then 7"
 waited=$((($(date +%s%N) - started) / 1000000))
 [ "$waited" -lt 1000 ] || fail "a paste of 100 MB held up the window for $waited ms"
+held=$(timeout 20 xclip -o -selection primary | wc -c)
+[ "$held" -eq 100000000 ] || fail "after the paste the primary selection holds $held bytes"
+
+# A program that holds the clipboard but never answers holds the window up for a second at most.
+"$silent_owner" >"$work/owner" &
+owner=$!
+for _ in $(seq 100); do [ -s "$work/owner" ] && break; sleep 0.05; done
+[ -s "$work/owner" ] || fail "the silent owner did not take the clipboard"
+started=$(date +%s%N)
+xdotool key --clearmodifiers ctrl+v 8 ctrl+c
+# The silent owner keeps xclip waiting too, until Zifferlo has copied.
+asking=0.2
+expect_clipboard "78" "a paste the clipboard's owner never answers, then 8"
+hung=$((($(date +%s%N) - started) / 1000000))
+[ "$hung" -lt 1800 ] || fail "a paste nobody answers held up the window for $hung ms"
 
 "$close_window" "$window"
 status=0
@@ -110,4 +131,5 @@ wait "$app" || status=$?
 app=""
 [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/zifferlo.log")"
 echo "real window: 177 x 161, fixed, at $left,$top; class zifferlo/Zifferlo; 7 + 3 = shows ' 10';" \
-  "Backspace, copy and paste work, a huge clipboard took $waited ms; closed with status 0"
+  "Backspace, copy and paste work, a huge clipboard took $waited ms, a silent one $hung ms;" \
+  "closed with status 0"
