@@ -12,7 +12,7 @@
 namespace {
 
 // Leaves its display alone while the entry is typed, so that reaching a long entry costs the
-// calculator's time alone and not a layout of every text on the way.
+// calculator's time alone, not the display's work on every text on the way.
 class QuietWindow : public window::Form1Window {
  public:
   bool quiet = true;

@@ -129,15 +129,14 @@ bool Form1::PasteNumber(std::string_view text) {
   if (!plain) {
     return false;
   }
-  // A new entry begins, as with the first digit after "=", and the pasted number is its one key.
+  // A new, empty entry begins, as with the first digit after "=", and the pasted number is its
+  // one key.
   StartNewEntry = false;
   TypedKeys.Begin();
-  const std::string text_before;
   EntryText = *plain;
   RefreshDisplay();
-  const bool decimal_before = DecimalEntered;
   DecimalEntered = EntryText.find('.') != std::string::npos;
-  TypedKeys.Remember(text_before, decimal_before, EntryText, DecimalEntered);
+  TypedKeys.Remember("", false, EntryText, DecimalEntered);
   return true;
 }
 

@@ -61,28 +61,23 @@ bool TakeSign(std::string_view& text) {
   return false;
 }
 
-// The mantissa as digits and one mark per separator: '.', ',' or the index of its group mark.
-struct Marked {
-  std::string digits_and_marks;
-  bool ok = true;
-};
-
-Marked MarkMantissa(std::string_view mantissa) {
-  Marked marked;
+// The mantissa as digits and one mark per separator: '.', ',' or a letter for its group mark;
+// nothing when it holds anything else.
+std::optional<std::string> MarkMantissa(std::string_view mantissa) {
+  std::string marked;
   while (!mantissa.empty()) {
     const char c = mantissa.front();
     if (IsDigit(c) || c == '.' || c == ',') {
-      marked.digits_and_marks += c;
+      marked += c;
       mantissa.remove_prefix(1);
       continue;
     }
     const auto* mark = std::ranges::find_if(
         kGroupMarks, [mantissa](std::string_view each) { return mantissa.starts_with(each); });
     if (mark == kGroupMarks.end()) {
-      marked.ok = false;
-      return marked;
+      return std::nullopt;
     }
-    marked.digits_and_marks += static_cast<char>('a' + (mark - kGroupMarks.begin()));
+    marked += static_cast<char>('a' + (mark - kGroupMarks.begin()));
     mantissa.remove_prefix(mark->size());
   }
   return marked;
@@ -167,11 +162,11 @@ std::optional<std::string> ReadPastedNumber(std::string_view text) {
   text = Trimmed(text);
   const bool negative = TakeSign(text);
   const auto e = text.find_first_of("eE");
-  const Marked mantissa = MarkMantissa(text.substr(0, e));
-  if (!mantissa.ok) {
+  const auto mantissa = MarkMantissa(text.substr(0, e));
+  if (!mantissa) {
     return std::nullopt;
   }
-  auto plain = PlainMantissa(mantissa.digits_and_marks);
+  auto plain = PlainMantissa(*mantissa);
   if (!plain) {
     return std::nullopt;
   }
