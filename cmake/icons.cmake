@@ -6,12 +6,14 @@ set(ZIFFERLO_ICON_SIZES 16 32 48 64 128 256)
 # Qt hands an X11 window no image of its icon above 128 pixels, and a Wayland compositor none.
 set(ZIFFERLO_WINDOW_ICON_SIZES 48 64 128)
 
-# Renders zifferlo-SIZE.png into ZIFFERLO_ICON_DIR for every size, built by the target
-# zifferlo_icons, and sets OUT to the files of the window icon's sizes. The commands belong to
-# the directory that calls this, so a target there that uses the files can depend on them.
+# Renders zifferlo-SIZE.png into ZIFFERLO_ICON_DIR for every size and sets OUT to the files of
+# the window icon's sizes. The commands belong to the directory that calls this; the target that
+# builds the window's resources there renders its sizes, the target zifferlo_icons the others.
+# Each file has one target only: a file that two targets of a Makefile build both depend on is
+# made by both, and its second making sets every later build to run rcc and link again.
 function(zifferlo_render_icons out)
-  set(files)
-  set(large)
+  set(launcher_only)
+  set(window)
   foreach(size IN LISTS ZIFFERLO_ICON_SIZES)
     set(png ${ZIFFERLO_ICON_DIR}/zifferlo-${size}.png)
     add_custom_command(OUTPUT ${png}
@@ -20,11 +22,12 @@ function(zifferlo_render_icons out)
       DEPENDS ${ZIFFERLO_ICON_SVG}
       COMMENT "Rendering the ${size}x${size} icon"
       VERBATIM)
-    list(APPEND files ${png})
     if(size IN_LIST ZIFFERLO_WINDOW_ICON_SIZES)
-      list(APPEND large ${png})
+      list(APPEND window ${png})
+    else()
+      list(APPEND launcher_only ${png})
     endif()
   endforeach()
-  add_custom_target(zifferlo_icons ALL DEPENDS ${files})
-  set(${out} ${large} PARENT_SCOPE)
+  add_custom_target(zifferlo_icons ALL DEPENDS ${launcher_only})
+  set(${out} ${window} PARENT_SCOPE)
 endfunction()
