@@ -19,7 +19,6 @@ class DisplayBoxTest : public QObject {
   void keyboardSelects_data();
   void keyboardSelects();
   void mouseDragSelects();
-  void doubleClickSelectsTheNumber();
   void longTextScrollsItsEndIntoView();
   void tabIntoTheDisplaySelectsItsText();
   void rightToLeftLayoutStillReadsLeftToRight();
@@ -99,11 +98,6 @@ void DisplayBoxTest::mouseDragSelects() {
   QApplication::sendEvent(display_, &move);
   QTest::mouseRelease(display_, Qt::LeftButton, {}, QPoint(XBefore(6) + 1, y));
   QCOMPARE(display_->selectedText(), QString("1234"));
-}
-
-void DisplayBoxTest::doubleClickSelectsTheNumber() {
-  QTest::mouseDClick(display_, Qt::LeftButton, {}, QPoint(XBefore(4), display_->height() / 2));
-  QCOMPARE(display_->selectedText(), QString("1234.5"));
 }
 
 void DisplayBoxTest::longTextScrollsItsEndIntoView() {

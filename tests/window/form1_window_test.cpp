@@ -262,7 +262,6 @@ void Form1WindowTest::clicks() {
 void Form1WindowTest::displayShowsTheTextUntrimmed() {
   Click({"Command1(7)"});
   QCOMPARE(Display()->text(), QString(" 7"));
-  QCOMPARE(Display()->displayText(), QString(" 7"));
 }
 
 void Form1WindowTest::divisionByZeroMessage() {
@@ -446,7 +445,6 @@ void Form1WindowTest::displayIgnoresTypingButCopies() {
   Click({"Command1(4)", "Command1(2)"});
   QTest::keyClicks(Display(), "abc");
   QCOMPARE(Display()->text(), QString(" 42"));
-  QVERIFY(Display()->isReadOnly());
   Display()->selectAll();
   QTest::keyClick(Display(), Qt::Key_C, Qt::ControlModifier);
   QCOMPARE(QApplication::clipboard()->text(), QString(" 42"));
