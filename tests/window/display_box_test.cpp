@@ -23,6 +23,8 @@ class DisplayBoxTest : public QObject {
   void tabIntoTheDisplaySelectsItsText();
   void rightToLeftLayoutStillReadsLeftToRight();
   void screenReaderReadsTheText();
+  void widthsAreSumsOfSingleAdvances_data();
+  void widthsAreSumsOfSingleAdvances();
 
  private:
   // The x coordinate, in the display, of the boundary before character `offset`.
@@ -148,6 +150,45 @@ void DisplayBoxTest::screenReaderReadsTheText() {
   QCOMPARE(text->text(2, 6), QString("1234"));
   text->setSelection(0, 2, 6);
   QCOMPARE(display_->selectedText(), QString("1234"));
+}
+
+// The display lays a text out as the sum of its characters' single advances. For every character
+// a number text holds, alone and beside any other, that is what the font itself gives.
+void DisplayBoxTest::widthsAreSumsOfSingleAdvances_data() {
+  QTest::addColumn<QFont>("font");
+  const QFont standard = QApplication::font();
+  QTest::newRow("the standard font") << standard;
+  for (const int points : {14, 18}) {
+    QFont larger = standard;
+    larger.setPointSize(points);
+    QTest::newRow(qPrintable(QString("%1 points").arg(points))) << larger;
+  }
+  QFont bold = standard;
+  bold.setBold(true);
+  QTest::newRow("bold") << bold;
+}
+
+void DisplayBoxTest::widthsAreSumsOfSingleAdvances() {
+  QFETCH(QFont, font);
+  const QString characters = "0123456789 .-+E";
+  const QFontMetricsF metrics(font);
+  for (const QChar first : characters) {
+    for (const QChar second : characters) {
+      const QString pair = QString(first) + second;
+      QVERIFY2(metrics.horizontalAdvance(first) + metrics.horizontalAdvance(second) ==
+                   metrics.horizontalAdvance(pair),
+               qPrintable("'" + pair + "'"));
+    }
+  }
+  display_->setFont(font);
+  const QString text = "-0 .5 1.234567E+15" + characters;
+  display_->setText(text);
+  display_->setCursorPosition(0);
+  const int start = display_->characterRect(0).left();
+  for (int i = 1; i < 12; ++i) {
+    QCOMPARE(display_->characterRect(i).left() - start,
+             static_cast<int>(std::floor(metrics.horizontalAdvance(text.left(i)))));
+  }
 }
 
 QTEST_MAIN(DisplayBoxTest)
