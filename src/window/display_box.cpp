@@ -149,8 +149,8 @@ qreal DisplayBox::Advance(QChar c) const {
 void DisplayBox::MeasureFrom(qsizetype first) {
   if (first == 0) {
     const QFontMetricsF metrics(font());
-    for (char16_t c = 0; c < std::size(ascii_advances_); ++c) {
-      ascii_advances_[c] = metrics.horizontalAdvance(QChar(c));
+    for (std::size_t c = 0; c < std::size(ascii_advances_); ++c) {
+      ascii_advances_[c] = metrics.horizontalAdvance(QChar(static_cast<char16_t>(c)));
     }
   }
   edges_.resize(first + 1);

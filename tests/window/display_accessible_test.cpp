@@ -104,15 +104,16 @@ void DisplayAccessibleTest::selection_data() {
   QTest::addColumn<int>("end");
   QTest::addColumn<int>("count");
   QTest::addColumn<int>("cursor");
-  const int y = 9;
-  const auto row = [](const char* tag, Step step, int start, int end, int count, int cursor) {
-    QTest::newRow(tag) << std::move(step) << start << end << count << cursor;
+  constexpr int y = 9;
+  const auto row = [](const char* tag, const Step& step, int start, int end, int count,
+                      int cursor) {
+    QTest::newRow(tag) << step << start << end << count << cursor;
   };
   row(
       "nothing selected", [](DisplayBox&, QAccessibleTextInterface&) {}, 0, 0, 0, 8);
   row(
       "a mouse drag over 1234",
-      [y](DisplayBox& display, QAccessibleTextInterface&) {
+      [](DisplayBox& display, QAccessibleTextInterface&) {
         QTest::mousePress(&display, Qt::LeftButton, {}, QPoint(XBefore(display, 2), y));
         QMouseEvent move(QEvent::MouseMove, QPointF(XBefore(display, 6), y),
                          display.mapToGlobal(QPointF()), Qt::NoButton, Qt::LeftButton, {});
@@ -122,7 +123,7 @@ void DisplayAccessibleTest::selection_data() {
       2, 6, 1, 6);
   row(
       "a double click",
-      [y](DisplayBox& display, QAccessibleTextInterface&) {
+      [](DisplayBox& display, QAccessibleTextInterface&) {
         QTest::mouseDClick(&display, Qt::LeftButton, {}, QPoint(XBefore(display, 4), y));
       },
       0, 8, 1, 8);
