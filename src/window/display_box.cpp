@@ -104,8 +104,24 @@ void DisplayBox::offerSelection() const {
   }
 }
 
-int DisplayBox::fittingHeight() const {
-  return QFontMetrics(font()).height() + height() - ContentsRect().height();
+QSize DisplayBox::fittingSize() const {
+  QStyleOptionFrame option;
+  InitStyleOption(option);
+  const int frame_width = option.rect.width() - ContentsRect().width();
+  const int width = static_cast<int>(std::ceil(edges_.back())) + kCursorWidth +
+                    2 * kHorizontalMargin + frame_width;
+  const QFontMetricsF metrics(font());
+  const QRectF ink = metrics.tightBoundingRect(text_ + "0123456789.-+E");
+  for (int height = 1;; ++height) {
+    option.rect.setHeight(height);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QRect room = contents.adjusted(0, kVerticalMargin, 0, -kVerticalMargin);
+    const qreal baseline = LineTop(room) + metrics.ascent();
+    if (baseline + ink.top() >= contents.top() &&
+        baseline + ink.bottom() <= contents.bottom() + 1) {
+      return {width, height};
+    }
+  }
 }
 
 QSize DisplayBox::sizeHint() const {
@@ -137,6 +153,11 @@ QRect DisplayBox::ContentsRect() const {
 QRect DisplayBox::TextRect() const {
   return ContentsRect().adjusted(kHorizontalMargin, kVerticalMargin, -kHorizontalMargin,
                                  -kVerticalMargin);
+}
+
+qreal DisplayBox::LineTop(const QRect& text_rect) const {
+  return text_rect.top() +
+         std::floor((text_rect.height() - QFontMetricsF(font()).height() + 1) / 2);
 }
 
 qreal DisplayBox::Advance(QChar c) const {
@@ -240,7 +261,7 @@ void DisplayBox::paintEvent(QPaintEvent* /*event*/) {
   painter.setClipRect(contents);
   painter.setLayoutDirection(Qt::LeftToRight);
   const QFontMetricsF metrics(font());
-  const qreal line_top = room.top() + std::floor((room.height() - metrics.height() + 1) / 2);
+  const qreal line_top = LineTop(room);
   const qreal baseline = line_top + metrics.ascent();
   // Only the characters in view, with one more on either side for a character cut at the edge.
   const qsizetype first_visible = std::max<qsizetype>(

@@ -50,8 +50,9 @@ class DisplayBox : public QWidget {
   // Offers the selection, if any, as the primary selection, as a selection the user makes is.
   void offerSelection() const;
 
-  // The least height at which the display shows its text line whole in its current font.
-  [[nodiscard]] int fittingHeight() const;
+  // The least size at which the display shows its text whole and unscrolled, and neither its
+  // text nor any character of a number cut at the top or bottom, in its current font.
+  [[nodiscard]] QSize fittingSize() const;
 
   [[nodiscard]] QSize sizeHint() const override;
   [[nodiscard]] QSize minimumSizeHint() const override;
@@ -72,6 +73,8 @@ class DisplayBox : public QWidget {
   void InitStyleOption(QStyleOptionFrame& option) const;
   [[nodiscard]] QRect ContentsRect() const;  // inside the frame
   [[nodiscard]] QRect TextRect() const;      // where the text starts, with QLineEdit's margins
+  // Where the text line's top goes in `text_rect`, centred as QLineEdit centres it.
+  [[nodiscard]] qreal LineTop(const QRect& text_rect) const;
   // Where a word move from `from` in direction `step` (-1 or 1) ends.
   [[nodiscard]] qsizetype WordBoundary(qsizetype from, qsizetype step) const;
   // Widths of the text up to each character boundary, kept for the part that did not change.

@@ -55,23 +55,25 @@ constexpr bool EveryKeyNamesAButton() {
 }
 static_assert(EveryKeyNamesAButton(), "a key of the key table names no button of the design");
 
-// Where a caption must fit in a button, and the display's text line in the display.
+// Where a caption must fit in its button, and the display's text in the display.
 std::vector<DesignFit> TextFits(const std::array<QWidget*, kControls.size()>& controls) {
   std::vector<DesignFit> fits;
   for (std::size_t i = 0; i < kControls.size(); ++i) {
     const QRect design = ToPixels(kControls[i]);
     if (const auto* display = qobject_cast<const DisplayBox*>(controls[i])) {
-      fits.push_back({design.height(), display->fittingHeight()});
+      const QSize fitting = display->fittingSize();
+      fits.push_back({design.width(), fitting.width()});
+      fits.push_back({design.height(), fitting.height()});
     } else if (const auto* button = qobject_cast<const QPushButton*>(controls[i])) {
       QStyleOptionButton option;
       option.initFrom(button);
       option.rect = QRect(QPoint(), design.size());
       const QRect room =
           button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-      const QFontMetrics metrics(button->font());
-      fits.push_back({design.width(),
-                      metrics.horizontalAdvance(button->text()) + design.width() - room.width()});
-      fits.push_back({design.height(), metrics.height() + design.height() - room.height()});
+      // What the caption covers, not the room its font's line would take: "=" is low.
+      const QRect ink = QFontMetrics(button->font()).tightBoundingRect(button->text());
+      fits.push_back({design.width(), ink.width() + design.width() - room.width()});
+      fits.push_back({design.height(), ink.height() + design.height() - room.height()});
     }
   }
   return fits;

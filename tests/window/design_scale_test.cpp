@@ -30,8 +30,10 @@ void DesignScaleTest::windowAtAFont_data() {
   QTest::addColumn<int>("points");  // 0 for the standard font
   QTest::addColumn<bool>("grows");
   QTest::newRow("the standard font") << 0 << false;
+  QTest::newRow("11 points") << 11 << false;
   QTest::newRow("14 points") << 14 << true;
   QTest::newRow("18 points") << 18 << true;
+  QTest::newRow("24 points") << 24 << true;
 }
 
 void DesignScaleTest::windowAtAFont() {
@@ -60,9 +62,22 @@ void DesignScaleTest::windowAtAFont() {
   QVERIFY(form.screen()->availableGeometry().size().expandedTo(form.size()) ==
           form.screen()->availableGeometry().size());
 
-  const auto* display = form.findChild<window::DisplayBox*>("Text");
+  auto* display = form.findChild<window::DisplayBox*>("Text");
   QVERIFY(display != nullptr);
-  QCOMPARE_LE(display->fittingHeight(), display->height());
+  // The banner shows whole, unscrolled and uncut: no text reaches the ring of pixels just
+  // inside the display's frame, which looks as it does with no text at all.
+  const QImage shown = display->grab().toImage();
+  display->setText("");
+  const QImage empty = display->grab().toImage();
+  const QRect ring = display->rect().adjusted(1, 1, -2, -2);
+  for (int x = ring.left(); x <= ring.right(); ++x) {
+    for (int y = ring.top(); y <= ring.bottom(); ++y) {
+      const bool on_ring =
+          x == ring.left() || x == ring.right() || y == ring.top() || y == ring.bottom();
+      QVERIFY2(!on_ring || shown.pixel(x, y) == empty.pixel(x, y),
+               qPrintable(QString("the text is cut at (%1, %2)").arg(x).arg(y)));
+    }
+  }
   const QList<QPushButton*> buttons = form.findChildren<QPushButton*>();
   QCOMPARE(buttons.size(), 19);
   for (const QPushButton* button : buttons) {
@@ -70,10 +85,9 @@ void DesignScaleTest::windowAtAFont() {
     option.initFrom(button);
     const QRect room =
         button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    const QFontMetrics metrics(button->font());
-    QVERIFY2(metrics.horizontalAdvance(button->text()) <= room.width(),
-             qPrintable(button->text() + " is wider than its button"));
-    QVERIFY2(metrics.height() <= room.height(),
+    const QRect ink = QFontMetrics(button->font()).tightBoundingRect(button->text());
+    QVERIFY2(ink.width() <= room.width(), qPrintable(button->text() + " is wider than its button"));
+    QVERIFY2(ink.height() <= room.height(),
              qPrintable(button->text() + " is higher than its button"));
   }
 }

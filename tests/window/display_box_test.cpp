@@ -25,6 +25,8 @@ class DisplayBoxTest : public QObject {
   void screenReaderReadsTheText();
   void widthsAreSumsOfSingleAdvances_data();
   void widthsAreSumsOfSingleAdvances();
+  void fittingSizeShowsTheTextUncut_data();
+  void fittingSizeShowsTheTextUncut();
 
  private:
   // The x coordinate, in the display, of the boundary before character `offset`.
@@ -189,6 +191,61 @@ void DisplayBoxTest::widthsAreSumsOfSingleAdvances() {
     QCOMPARE(display_->characterRect(i).left() - start,
              static_cast<int>(std::floor(metrics.horizontalAdvance(text.left(i)))));
   }
+}
+
+namespace {
+
+// Where the display's text paints: its pixels that differ from the display's without text, as a
+// mask cut to the rectangle they cover (the frame's shading below them may differ).
+QImage Ink(DisplayBox& display) {
+  const QString text = display.text();
+  const QImage shown = display.grab().toImage();
+  display.setText("");
+  const QImage empty = display.grab().toImage();
+  display.setText(text);
+  QImage mask(shown.size(), QImage::Format_Grayscale8);
+  mask.fill(0);
+  QRect covered;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      if (shown.pixel(x, y) != empty.pixel(x, y)) {
+        mask.setPixel(x, y, 0xffffffff);
+        covered |= QRect(x, y, 1, 1);
+      }
+    }
+  }
+  return mask.copy(covered);
+}
+
+}  // namespace
+
+// At the size it says it fits in, the display shows its text as a display of ample room does;
+// one pixel narrower, it does not. (Its height leaves room for every character of a number,
+// whatever the text.)
+void DisplayBoxTest::fittingSizeShowsTheTextUncut_data() {
+  QTest::addColumn<int>("points");
+  QTest::addColumn<QString>("text");
+  for (const int points : {9, 14, 18, 24}) {
+    for (const char* text : {"Zifferlo ist bereit", "-0 .5", " 1.234567E+15"}) {
+      QTest::addRow("%d points, '%s'", points, text) << points << QString(text);
+    }
+  }
+}
+
+void DisplayBoxTest::fittingSizeShowsTheTextUncut() {
+  QFETCH(int, points);
+  QFETCH(QString, text);
+  QFont font = display_->font();
+  font.setPointSize(points);
+  display_->setFont(font);
+  display_->setText(text);
+  display_->resize(600, 200);
+  const QImage ample = Ink(*display_);
+  const QSize fitting = display_->fittingSize();
+  display_->resize(fitting);
+  QCOMPARE(Ink(*display_), ample);
+  display_->resize(fitting - QSize(1, 0));
+  QVERIFY(Ink(*display_) != ample);
 }
 
 QTEST_MAIN(DisplayBoxTest)
