@@ -12,12 +12,13 @@ if ! command -v dbus-run-session >/dev/null || [ ! -x "$launcher" ]; then
   exit 77
 fi
 work=$(mktemp -d)
-# shellcheck source=xvfb.sh
+# shellcheck source=tests/window/xvfb.sh
 source "$(dirname "$0")/xvfb.sh"
 trap 'stop_xvfb; rm -rf "$work"' EXIT
 start_xvfb 640x480
 # Qt takes the accessibility bus as a screen reader's once it appears, without asking whether one
 # runs.
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# shellcheck disable=SC2016 # the inner shell expands them
 dbus-run-session -- bash -c '"$1" & launcher=$!; trap "kill $launcher" EXIT; "$2"' \
   _ "$launcher" "$program" 2> >(grep -v 'Failed to set fd limit' >&2)
