@@ -117,8 +117,9 @@ QSize DisplayBox::fittingSize() const {
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
     const QRect room = contents.adjusted(0, kVerticalMargin, 0, -kVerticalMargin);
     const qreal baseline = LineTop(room) + metrics.ascent();
-    if (baseline + ink.top() >= contents.top() &&
-        baseline + ink.bottom() <= contents.bottom() + 1) {
+    // A row to spare inside the frame above and below, as on a QLineEdit at its size hint.
+    if (baseline + ink.top() >= contents.top() + 1 &&
+        baseline + ink.bottom() <= contents.bottom()) {
       return {width, height};
     }
   }

@@ -93,8 +93,9 @@ Form1Window::Form1Window(QWidget* parent)
   }
   setWindowIcon(icon);
   BuildControls();
-  ScaleToTheFont();
   display_->setText(kBanner);
+  // The banner is the one text that must show whole; numbers longer than the display scroll.
+  ScaleToTheFont();
   display_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(display_, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
     PopUpDisplayMenu(
@@ -162,6 +163,10 @@ void Form1Window::BuildControls() {
 }
 
 void Form1Window::ScaleToTheFont() {
+  // A font set for a class of widgets comes with the style's polish, which would come at show.
+  for (QWidget* control : controls_) {
+    control->ensurePolished();
+  }
   const std::vector<DesignFit> fits = TextFits(controls_);
   const double scale = DesignScale(fits, kClientSize, screen()->availableGeometry().size());
   setFixedSize(Scaled(kClientSize, scale));

@@ -16,33 +16,46 @@ class DesignScaleTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void cleanup();
 
   void windowAtAFont_data();
   void windowAtAFont();
   void scale_data();
   void scale();
+
+ private:
+  QFont standard_;
 };
 
-void DesignScaleTest::cleanup() { QApplication::setFont(QFont()); }
+void DesignScaleTest::initTestCase() { standard_ = QApplication::font(); }
+
+void DesignScaleTest::cleanup() {
+  QApplication::setFont(standard_, "window::DisplayBox");
+  QApplication::setFont(standard_);
+}
 
 void DesignScaleTest::windowAtAFont_data() {
-  QTest::addColumn<int>("points");  // 0 for the standard font
+  QTest::addColumn<int>("points");         // 0 for the standard font
+  QTest::addColumn<bool>("displayAlone");  // the larger font in the display only
   QTest::addColumn<bool>("grows");
-  QTest::newRow("the standard font") << 0 << false;
-  QTest::newRow("11 points") << 11 << false;
-  QTest::newRow("14 points") << 14 << true;
-  QTest::newRow("18 points") << 18 << true;
-  QTest::newRow("24 points") << 24 << true;
+  QTest::newRow("the standard font") << 0 << false << false;
+  QTest::newRow("11 points") << 11 << false << false;
+  QTest::newRow("14 points") << 14 << false << true;
+  QTest::newRow("18 points") << 18 << false << true;
+  QTest::newRow("24 points") << 24 << false << true;
+  // Where the display's text, not a caption, needs the most room.
+  QTest::newRow("24 points in the display") << 24 << true << true;
 }
 
 void DesignScaleTest::windowAtAFont() {
   QFETCH(int, points);
+  QFETCH(bool, displayAlone);
   QFETCH(bool, grows);
   if (points > 0) {
-    QFont font = QApplication::font();
+    QFont font = standard_;
     font.setPointSize(points);
-    QApplication::setFont(font);
+    QApplication::setFont(font, displayAlone ? "window::DisplayBox" : nullptr);
   }
   window::Form1Window form;
   form.show();
