@@ -30,7 +30,7 @@ class DisplayBoxTest : public QObject {
 
  private:
   // The x coordinate, in the display, of the boundary before character `offset`.
-  int XBefore(int offset) const { return display_->characterRect(offset).left(); }
+  [[nodiscard]] int XBefore(int offset) const { return display_->characterRect(offset).left(); }
 
   QWidget* window_ = nullptr;
   DisplayBox* display_ = nullptr;
