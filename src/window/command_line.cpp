@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdio>
 
+#include "window/keyboard_help.h"
+
 namespace window {
 namespace {
 
@@ -42,6 +44,31 @@ constexpr std::array kQtOptions{
     QtOption{"nograb", false},
     QtOption{"dograb", false},
 };
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The keyboard table as the man page sets it: the keys, and below them what they do, indented
+// and wrapped to a terminal's 80 columns. Then where to read more.
+QString KeyboardHelp() {
+  constexpr qsizetype kColumns = 79;
+  const QString indent(6, ' ');
+  QString help = "\nKeys:\n";
+  for (const auto& [keys, action] : kKeyboardHelp) {
+    help += "  " + ToQString(keys) + '\n';
+    QString line = indent;
+    for (const QString& word : ToQString(action).split(' ')) {
+      if (line.size() > indent.size() && line.size() + 1 + word.size() > kColumns) {
+        help += line + '\n';
+        line = indent;
+      }
+      line += (line.size() > indent.size() ? " " : "") + word;
+    }
+    help += line + '\n';
+  }
+  return help + "\nSee the manual page zifferlo(1) for more.\n";
+}
 
 void Print(std::FILE* stream, const QString& text) {
   std::fputs(text.toLocal8Bit().constData(), stream);
@@ -96,7 +123,7 @@ std::optional<int> AnswerCommandLine(int& argc, char* argv[]) {
     // The help names the program as it was called, which the parser takes from a running
     // application; a core application opens no display.
     const QCoreApplication application(argc, argv);
-    Print(stdout, parser.helpText());
+    Print(stdout, parser.helpText() + KeyboardHelp());
     return 0;
   }
   return std::nullopt;

@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -24,10 +23,6 @@ constexpr int kHorizontalMargin = 2;
 constexpr int kVerticalMargin = 1;
 constexpr int kCursorWidth = 1;
 
-QString Shortcut(QKeySequence::StandardKey key) {
-  return '\t' + QKeySequence(key).toString(QKeySequence::NativeText);
-}
-
 bool IsBlank(QChar c) { return c.isSpace(); }
 
 }  // namespace
@@ -40,37 +35,45 @@ DisplayBox::DisplayBox(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   InstallDisplayAccessible();
   MeasureFrom(0);
+  CheckInvariants();
 }
 
 void DisplayBox::setText(const QString& text) {
   // Typing changes the end of the entry; the widths up to where the new text parts from the
   // old one stay as measured.
-  const auto kept = std::mismatch(text_.cbegin(), text_.cend(), text.cbegin(), text.cend()).first -
-                    text_.cbegin();
+  const qsizetype kept =
+      std::mismatch(text_.cbegin(), text_.cend(), text.cbegin(), text.cend()).first -
+      text_.cbegin();
+  const bool had_selection = hasSelectedText();
   const QString replaced = QAccessible::isActive() ? text_.mid(kept) : QString();
   text_ = text;
   MeasureFrom(kept);
-  anchor_ = cursor_ = static_cast<int>(text_.size());
+  anchor_ = cursor_ = text_.size();
   ScrollToCursor();
   update();
   if (QAccessible::isActive()) {
     QAccessibleTextUpdateEvent event(this, static_cast<int>(kept), replaced, text_.mid(kept));
     QAccessible::updateAccessibility(&event);
+    if (had_selection) {
+      TellCursorAndSelection();
+    }
   }
+  CheckInvariants();
 }
 
 void DisplayBox::setCursorPosition(int position) { MoveCursor(position, false); }
 
-int DisplayBox::cursorPositionAt(const QPoint& position) const { return PositionAt(position.x()); }
+int DisplayBox::cursorPositionAt(const QPoint& position) const {
+  return static_cast<int>(PositionAt(position.x()));
+}
 
 QRect DisplayBox::characterRect(int offset) const {
   if (offset < 0 || offset >= text_.size()) {
     return {};
   }
   const QRect room = TextRect();
-  const auto at = static_cast<std::size_t>(offset);
-  const QRectF character(room.left() + edges_[at] - scroll_, room.top(),
-                         edges_[at + 1] - edges_[at], room.height());
+  const QRectF character(room.left() + edges_[offset] - scroll_, room.top(),
+                         edges_[offset + 1] - edges_[offset], room.height());
   return character.toAlignedRect().intersected(room);
 }
 
@@ -79,44 +82,47 @@ QString DisplayBox::selectedText() const {
 }
 
 int DisplayBox::selectionStart() const {
-  return hasSelectedText() ? std::min(anchor_, cursor_) : -1;
+  return hasSelectedText() ? static_cast<int>(std::min(anchor_, cursor_)) : -1;
 }
 
-int DisplayBox::selectionLength() const { return std::abs(cursor_ - anchor_); }
+int DisplayBox::selectionLength() const { return static_cast<int>(std::abs(cursor_ - anchor_)); }
 
 void DisplayBox::setSelection(int start, int length) {
-  const int size = static_cast<int>(text_.size());
-  anchor_ = std::clamp(start, 0, size);
-  MoveCursor(std::clamp(start + length, 0, size), true);
+  anchor_ = std::clamp<qsizetype>(start, 0, text_.size());
+  MoveCursor(qsizetype{start} + length, true);
 }
 
 void DisplayBox::selectAll() { setSelection(0, static_cast<int>(text_.size())); }
 
 void DisplayBox::deselect() { MoveCursor(cursor_, false); }
 
-void DisplayBox::copy() const {
-  if (hasSelectedText()) {
-    QApplication::clipboard()->setText(selectedText());
+void DisplayBox::offerSelection() const {
+  // As in any X11 text field, what is selected becomes the primary selection.
+  QClipboard* clipboard = QApplication::clipboard();
+  if (hasSelectedText() && clipboard->supportsSelection()) {
+    clipboard->setText(selectedText(), QClipboard::Selection);
   }
 }
 
-QMenu* DisplayBox::createStandardContextMenu() {
-  auto* menu = new QMenu(this);
-  QAction* copy_action = menu->addAction(
-      QCoreApplication::translate("QLineEdit", "&Copy") + Shortcut(QKeySequence::Copy), this,
-      &DisplayBox::copy);
-  copy_action->setObjectName("edit-copy");
-  copy_action->setEnabled(hasSelectedText());
-  menu->addSeparator();
-  QAction* select_all = menu->addAction(
-      QCoreApplication::translate("QLineEdit", "Select All") + Shortcut(QKeySequence::SelectAll),
-      this, [this] {
-        selectAll();
-        OfferSelection();
-      });
-  select_all->setObjectName("select-all");
-  select_all->setEnabled(!text_.isEmpty() && selectionLength() < text_.size());
-  return menu;
+QSize DisplayBox::fittingSize() const {
+  QStyleOptionFrame option;
+  InitStyleOption(option);
+  const int frame_width = option.rect.width() - ContentsRect().width();
+  const int width = static_cast<int>(std::ceil(edges_.back())) + kCursorWidth +
+                    2 * kHorizontalMargin + frame_width;
+  const QFontMetricsF metrics(font());
+  const QRectF ink = metrics.tightBoundingRect(text_ + "0123456789.-+E");
+  for (int height = 1;; ++height) {
+    option.rect.setHeight(height);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QRect room = contents.adjusted(0, kVerticalMargin, 0, -kVerticalMargin);
+    const qreal baseline = LineTop(room) + metrics.ascent();
+    // A row to spare inside the frame above and below, as on a QLineEdit at its size hint.
+    if (baseline + ink.top() >= contents.top() + 1 &&
+        baseline + ink.bottom() <= contents.bottom()) {
+      return {width, height};
+    }
+  }
 }
 
 QSize DisplayBox::sizeHint() const {
@@ -150,6 +156,11 @@ QRect DisplayBox::TextRect() const {
                                  -kVerticalMargin);
 }
 
+qreal DisplayBox::LineTop(const QRect& text_rect) const {
+  return text_rect.top() +
+         std::floor((text_rect.height() - QFontMetricsF(font()).height() + 1) / 2);
+}
+
 qreal DisplayBox::Advance(QChar c) const {
   if (c.unicode() < std::size(ascii_advances_)) {
     return ascii_advances_[c.unicode()];
@@ -164,63 +175,78 @@ void DisplayBox::MeasureFrom(qsizetype first) {
       ascii_advances_[c] = metrics.horizontalAdvance(QChar(static_cast<char16_t>(c)));
     }
   }
-  edges_.resize(static_cast<std::size_t>(first) + 1);
+  edges_.resize(first + 1);
   for (qsizetype i = first; i < text_.size(); ++i) {
     edges_.push_back(edges_.back() + Advance(text_[i]));
   }
 }
 
-int DisplayBox::PositionAt(int x) const {
+qsizetype DisplayBox::PositionAt(int x) const {
   const qreal at = x - TextRect().left() + scroll_;
   // The boundary nearest to the point: past the middle of a character counts as after it.
-  const auto after = std::lower_bound(edges_.begin(), edges_.end(), at);
-  if (after == edges_.begin()) {
+  const auto after = std::lower_bound(edges_.cbegin(), edges_.cend(), at);
+  if (after == edges_.cbegin()) {
     return 0;
   }
-  if (after == edges_.end()) {
-    return static_cast<int>(text_.size());
+  if (after == edges_.cend()) {
+    return text_.size();
   }
   const auto before = std::prev(after);
-  return static_cast<int>((at - *before < *after - at ? before : after) - edges_.begin());
+  return (at - *before < *after - at ? before : after) - edges_.cbegin();
 }
 
-void DisplayBox::MoveCursor(int position, bool keep_anchor) {
-  cursor_ = std::clamp(position, 0, static_cast<int>(text_.size()));
+void DisplayBox::MoveCursor(qsizetype position, bool keep_anchor) {
+  cursor_ = std::clamp<qsizetype>(position, 0, text_.size());
   if (!keep_anchor) {
     anchor_ = cursor_;
   }
   ScrollToCursor();
   update();
   if (QAccessible::isActive()) {
-    QAccessibleTextCursorEvent moved(this, cursor_);
-    QAccessible::updateAccessibility(&moved);
-    QAccessibleTextSelectionEvent selected(this, std::min(anchor_, cursor_),
-                                           std::max(anchor_, cursor_));
-    QAccessible::updateAccessibility(&selected);
+    TellCursorAndSelection();
   }
+  CheckInvariants();
+}
+
+void DisplayBox::TellCursorAndSelection() {
+  QAccessibleTextCursorEvent moved(this, static_cast<int>(cursor_));
+  QAccessible::updateAccessibility(&moved);
+  QAccessibleTextSelectionEvent selected(this, static_cast<int>(std::min(anchor_, cursor_)),
+                                         static_cast<int>(std::max(anchor_, cursor_)));
+  QAccessible::updateAccessibility(&selected);
+}
+
+qreal DisplayBox::ScrollLimit() const {
+  // As QLineEdit does, a pixel stays free after the end for its cursor.
+  const qreal room = TextRect().width() - kCursorWidth;
+  return std::max(0.0, edges_.back() - room);
 }
 
 void DisplayBox::ScrollToCursor() {
-  // As QLineEdit does, a pixel stays free after the end for its cursor.
   const qreal room = TextRect().width() - kCursorWidth;
-  const qreal width = edges_.back();
-  const qreal at = edges_[static_cast<std::size_t>(cursor_)];
-  if (width <= room) {
+  const qreal at = edges_[cursor_];
+  if (edges_.back() <= room) {
     scroll_ = 0.0;
   } else if (at - scroll_ > room) {
     scroll_ = at - room;
   } else if (at < scroll_) {
     scroll_ = at;
   }
-  scroll_ = std::clamp(scroll_, 0.0, std::max(0.0, width - room));
+  scroll_ = std::clamp(scroll_, 0.0, ScrollLimit());
 }
 
-void DisplayBox::OfferSelection() const {
-  // As in any X11 text field, what is selected becomes the primary selection.
-  QClipboard* clipboard = QApplication::clipboard();
-  if (hasSelectedText() && clipboard->supportsSelection()) {
-    clipboard->setText(selectedText(), QClipboard::Selection);
-  }
+void DisplayBox::CheckInvariants() const {
+#ifndef QT_NO_DEBUG
+  Q_ASSERT(edges_.size() == text_.size() + 1);
+  Q_ASSERT(edges_.front() == 0.0);
+  Q_ASSERT(std::is_sorted(edges_.cbegin(), edges_.cend()));
+  const QFontMetricsF metrics(font());
+  Q_ASSERT(ascii_advances_['0'] == metrics.horizontalAdvance(QLatin1Char('0')));
+  Q_ASSERT(ascii_advances_[' '] == metrics.horizontalAdvance(QLatin1Char(' ')));
+  Q_ASSERT(cursor_ >= 0 && cursor_ <= text_.size());
+  Q_ASSERT(anchor_ >= 0 && anchor_ <= text_.size());
+  Q_ASSERT(scroll_ >= 0.0 && scroll_ <= ScrollLimit());
+#endif
 }
 
 void DisplayBox::paintEvent(QPaintEvent* /*event*/) {
@@ -236,31 +262,31 @@ void DisplayBox::paintEvent(QPaintEvent* /*event*/) {
   painter.setClipRect(contents);
   painter.setLayoutDirection(Qt::LeftToRight);
   const QFontMetricsF metrics(font());
-  const qreal line_top = room.top() + std::floor((room.height() - metrics.height() + 1) / 2);
+  const qreal line_top = LineTop(room);
   const qreal baseline = line_top + metrics.ascent();
   // Only the characters in view, with one more on either side for a character cut at the edge.
-  const auto first_visible = static_cast<std::size_t>(std::max<qsizetype>(
-      std::upper_bound(edges_.begin(), edges_.end(), scroll_) - edges_.begin() - 2, 0));
-  const auto end_visible =
-      std::min(static_cast<std::size_t>(
-                   std::lower_bound(edges_.begin(), edges_.end(), scroll_ + contents.width()) -
-                   edges_.begin() + 1),
-               static_cast<std::size_t>(text_.size()));
+  const qsizetype first_visible = std::max<qsizetype>(
+      std::upper_bound(edges_.cbegin(), edges_.cend(), scroll_) - edges_.cbegin() - 2, 0);
+  const qsizetype end_visible = std::min<qsizetype>(
+      std::lower_bound(edges_.cbegin(), edges_.cend(), scroll_ + contents.width()) -
+          edges_.cbegin() + 1,
+      text_.size());
   if (end_visible <= first_visible) {
     return;
   }
-  const QString shown = text_.mid(static_cast<qsizetype>(first_visible),
-                                  static_cast<qsizetype>(end_visible - first_visible));
+  const QString shown = text_.mid(first_visible, end_visible - first_visible);
   const QPointF origin(room.left() + edges_[first_visible] - scroll_, baseline);
   painter.setPen(palette().color(QPalette::Text));
   painter.drawText(origin, shown);
   if (hasSelectedText()) {
-    const auto start = static_cast<std::size_t>(selectionStart());
-    const auto end = start + static_cast<std::size_t>(selectionLength());
-    const QRectF selected(room.left() + edges_[start] - scroll_, line_top,
-                          edges_[end] - edges_[start], metrics.height());
+    const qsizetype start = std::min(anchor_, cursor_);
+    const qsizetype end = std::max(anchor_, cursor_);
+    // As QLineEdit's, the highlight covers every pixel a selected character touches.
+    const QRect selected = QRectF(room.left() + edges_[start] - scroll_, line_top,
+                                  edges_[end] - edges_[start], metrics.height())
+                               .toAlignedRect();
     painter.fillRect(selected, palette().color(QPalette::Highlight));
-    painter.setClipRect(selected.intersected(QRectF(contents)));
+    painter.setClipRect(selected.intersected(contents));
     painter.setPen(palette().color(QPalette::HighlightedText));
     painter.drawText(origin, shown);
   }
@@ -283,7 +309,7 @@ void DisplayBox::mouseMoveEvent(QMouseEvent* event) {
 
 void DisplayBox::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
-    OfferSelection();
+    offerSelection();
   } else {
     event->ignore();
   }
@@ -294,28 +320,20 @@ void DisplayBox::mouseDoubleClickEvent(QMouseEvent* event) {
     event->ignore();
     return;
   }
-  // The word under the pointer: the number without the blanks that shape the display.
-  const int at = PositionAt(event->position().toPoint().x());
-  int start = at;
-  int end = at;
-  while (start > 0 && !IsBlank(text_[start - 1])) {
-    --start;
-  }
-  while (end < text_.size() && !IsBlank(text_[end])) {
-    ++end;
-  }
-  setSelection(start, end - start);
-  OfferSelection();
+  // The whole value, wherever the click lands: its sign and a leading "0 " belong to it, only
+  // the blank that stands for no sign does not.
+  anchor_ = !text_.isEmpty() && IsBlank(text_.front()) ? 1 : 0;
+  MoveCursor(text_.size(), true);
+  offerSelection();
 }
 
-int DisplayBox::WordBoundary(int from, int step) const {
-  const auto size = static_cast<int>(text_.size());
+qsizetype DisplayBox::WordBoundary(qsizetype from, qsizetype step) const {
   // Whether the character a move from `at` passes next is a blank (or not).
-  const auto passes = [&](int at, bool blank) {
-    const int next = step < 0 ? at - 1 : at;
-    return next >= 0 && next < size && IsBlank(text_[next]) == blank;
+  const auto passes = [&](qsizetype at, bool blank) {
+    const qsizetype next = step < 0 ? at - 1 : at;
+    return next >= 0 && next < text_.size() && IsBlank(text_[next]) == blank;
   };
-  int at = from;
+  qsizetype at = from;
   while (passes(at, true)) {
     at += step;
   }
@@ -326,11 +344,11 @@ int DisplayBox::WordBoundary(int from, int step) const {
 }
 
 void DisplayBox::keyPressEvent(QKeyEvent* event) {
-  const int end = static_cast<int>(text_.size());
+  const qsizetype end = text_.size();
   // matches() knows the platform's keys, Ctrl+Home and the keypad's included.
   const struct {
     QKeySequence::StandardKey move, select;
-    std::function<int()> to;
+    std::function<qsizetype()> to;
   } moves[] = {
       {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar,
        [this] { return cursor_ - 1; }},
@@ -339,34 +357,32 @@ void DisplayBox::keyPressEvent(QKeyEvent* event) {
        [this] { return WordBoundary(cursor_, -1); }},
       {QKeySequence::MoveToNextWord, QKeySequence::SelectNextWord,
        [this] { return WordBoundary(cursor_, 1); }},
-      {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine, [] { return 0; }},
+      {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine,
+       [] { return qsizetype{0}; }},
       {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine, [end] { return end; }},
-      {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument, [] { return 0; }},
+      {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument,
+       [] { return qsizetype{0}; }},
       {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, [end] { return end; }},
   };
+  // Copying is the window's: it copies the shown value when nothing is selected.
   if (event->matches(QKeySequence::SelectAll)) {
     selectAll();
-    OfferSelection();
-    return;
-  }
-  if (event->matches(QKeySequence::Copy)) {
-    copy();
+    offerSelection();
     return;
   }
   for (const auto& move : moves) {
     if (event->matches(move.select)) {
       MoveCursor(move.to(), true);
-      OfferSelection();
+      offerSelection();
       return;
     }
     if (event->matches(move.move)) {
       // A plain step left or right from a selection lands on its edge, as in any text field.
-      const bool step = move.move == QKeySequence::MoveToPreviousChar ||
-                        move.move == QKeySequence::MoveToNextChar;
-      int to = move.to();
-      if (step && hasSelectedText()) {
-        to = move.move == QKeySequence::MoveToPreviousChar ? selectionStart()
-                                                           : selectionStart() + selectionLength();
+      qsizetype to = move.to();
+      if (hasSelectedText() && move.move == QKeySequence::MoveToPreviousChar) {
+        to = std::min(anchor_, cursor_);
+      } else if (hasSelectedText() && move.move == QKeySequence::MoveToNextChar) {
+        to = std::max(anchor_, cursor_);
       }
       MoveCursor(to, false);
       return;
@@ -396,6 +412,7 @@ void DisplayBox::focusOutEvent(QFocusEvent* event) {
 void DisplayBox::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   ScrollToCursor();
+  CheckInvariants();
 }
 
 void DisplayBox::changeEvent(QEvent* event) {
@@ -404,6 +421,7 @@ void DisplayBox::changeEvent(QEvent* event) {
     MeasureFrom(0);
     ScrollToCursor();
     update();
+    CheckInvariants();
   }
 }
 

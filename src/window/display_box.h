@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QWidget>
-#include <vector>
 
-class QMenu;
 class QStyleOptionFrame;
 
 namespace window {
@@ -14,6 +13,19 @@ namespace window {
 // text it is given, however long a run of typed zeros makes it: it lays out only the characters
 // in view, so a key on an entry of 100,000 characters costs about what a key on a short one does.
 // Its functions are named as QLineEdit's are.
+//
+// Widths: a run of characters is as wide as the sum of their single advances, as measured for
+// the font the display has now. That leaves out kerning and ligatures: exact for every character
+// a number text holds (digits, " ", ".", "-", "+", "E"), about half a pixel off in places in the
+// banner's words.
+//
+// Invariants, checked after every change in debug builds:
+// - edges_.size() == text_.size() + 1, edges_[0] == 0, and edges_ never decreases;
+// - ascii_advances_ are those of font();
+// - 0 <= cursor_, anchor_ <= text_.size();
+// - 0 <= scroll_ <= max(0, width of the text - room for it).
+// Inside, every index is a qsizetype, as QString's; the functions take and give int, as
+// QLineEdit's and the accessibility interface's do.
 class DisplayBox : public QWidget {
   Q_OBJECT
 
@@ -23,10 +35,7 @@ class DisplayBox : public QWidget {
   [[nodiscard]] QString text() const { return text_; }
   // Replaces the text, drops the selection and puts the cursor at the end, in view.
   void setText(const QString& text);
-  [[nodiscard]] QString displayText() const { return text_; }
-  [[nodiscard]] bool isReadOnly() const { return true; }
-
-  [[nodiscard]] int cursorPosition() const { return cursor_; }
+  [[nodiscard]] int cursorPosition() const { return static_cast<int>(cursor_); }
   [[nodiscard]] int cursorPositionAt(const QPoint& position) const;
   // Where the character at `offset` stands in the widget, as far as it is in view.
   [[nodiscard]] QRect characterRect(int offset) const;
@@ -38,12 +47,12 @@ class DisplayBox : public QWidget {
   void setSelection(int start, int length);
   void selectAll();
   void deselect();
-  // Copies the selection, if any, to the clipboard.
-  void copy() const;
+  // Offers the selection, if any, as the primary selection, as a selection the user makes is.
+  void offerSelection() const;
 
-  // Qt's entries for a read-only text, "Copy" (object name "edit-copy") and "Select All", in
-  // Qt's own words and translations.
-  QMenu* createStandardContextMenu();
+  // The least size at which the display shows its text whole and unscrolled, and neither its
+  // text nor any character of a number cut at the top or bottom, in its current font.
+  [[nodiscard]] QSize fittingSize() const;
 
   [[nodiscard]] QSize sizeHint() const override;
   [[nodiscard]] QSize minimumSizeHint() const override;
@@ -64,21 +73,26 @@ class DisplayBox : public QWidget {
   void InitStyleOption(QStyleOptionFrame& option) const;
   [[nodiscard]] QRect ContentsRect() const;  // inside the frame
   [[nodiscard]] QRect TextRect() const;      // where the text starts, with QLineEdit's margins
+  // Where the text line's top goes in `text_rect`, centred as QLineEdit centres it.
+  [[nodiscard]] qreal LineTop(const QRect& text_rect) const;
   // Where a word move from `from` in direction `step` (-1 or 1) ends.
-  [[nodiscard]] int WordBoundary(int from, int step) const;
+  [[nodiscard]] qsizetype WordBoundary(qsizetype from, qsizetype step) const;
   // Widths of the text up to each character boundary, kept for the part that did not change.
   void MeasureFrom(qsizetype first);
   [[nodiscard]] qreal Advance(QChar c) const;
-  [[nodiscard]] int PositionAt(int x) const;
-  void MoveCursor(int position, bool keep_anchor);
+  [[nodiscard]] qsizetype PositionAt(int x) const;
+  void MoveCursor(qsizetype position, bool keep_anchor);
   void ScrollToCursor();
-  void OfferSelection() const;
+  [[nodiscard]] qreal ScrollLimit() const;
+  // Tells screen readers where the cursor and the selection are now.
+  void TellCursorAndSelection();
+  void CheckInvariants() const;
 
   QString text_;
-  std::vector<qreal> edges_{0.0};  // edges_[i]: width of the first i characters
+  QList<qreal> edges_{0.0};  // edges_[i]: width of the first i characters
   qreal ascii_advances_[128] = {};
-  int cursor_ = 0;
-  int anchor_ = 0;
+  qsizetype cursor_ = 0;
+  qsizetype anchor_ = 0;
   qreal scroll_ = 0.0;  // how far the text is moved to the left to keep the cursor in view
 };
 

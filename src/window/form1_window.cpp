@@ -6,12 +6,17 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <algorithm>
 #include <map>
 #include <vector>
 
+#include "window/close_keys.h"
 #include "window/control_table.h"
+#include "window/design_scale.h"
 #include "window/display_box.h"
 #include "window/display_clipboard.h"
 #include "window/display_menu.h"
@@ -30,7 +35,49 @@ QRect ToPixels(const ControlRow& row) {
           row.height / kTwipsPerPixel};
 }
 
+constexpr QSize kClientSize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwipsPerPixel);
+
 constexpr int kPressedLookMs = 100;
+
+constexpr std::size_t ControlRowNamed(std::string_view name) {
+  std::size_t i = 0;
+  while (i < kControls.size() && kControls[i].name != name) {
+    ++i;
+  }
+  return i;
+}
+
+constexpr bool EveryKeyNamesAButton() {
+  return std::ranges::all_of(kKeyTable, [](const KeyRow& key) {
+    const std::size_t row = ControlRowNamed(key.button);
+    return row < kControls.size() && kControls[row].kind == ControlKind::kButton;
+  });
+}
+static_assert(EveryKeyNamesAButton(), "a key of the key table names no button of the design");
+
+// Where a caption must fit in its button, and the display's text in the display.
+std::vector<DesignFit> TextFits(const std::array<QWidget*, kControls.size()>& controls) {
+  std::vector<DesignFit> fits;
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    const QRect design = ToPixels(kControls[i]);
+    if (const auto* display = qobject_cast<const DisplayBox*>(controls[i])) {
+      const QSize fitting = display->fittingSize();
+      fits.push_back({design.width(), fitting.width()});
+      fits.push_back({design.height(), fitting.height()});
+    } else if (const auto* button = qobject_cast<const QPushButton*>(controls[i])) {
+      QStyleOptionButton option;
+      option.initFrom(button);
+      option.rect = QRect(QPoint(), design.size());
+      const QRect room =
+          button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+      // What the caption covers, not the room its font's line would take: "=" is low.
+      const QRect ink = QFontMetrics(button->font()).tightBoundingRect(button->text());
+      fits.push_back({design.width(), ink.width() + design.width() - room.width()});
+      fits.push_back({design.height(), ink.height() + design.height() - room.height()});
+    }
+  }
+  return fits;
+}
 
 }  // namespace
 
@@ -45,9 +92,10 @@ Form1Window::Form1Window(QWidget* parent)
     icon.addFile(QString(":/zifferlo-%1.png").arg(size));
   }
   setWindowIcon(icon);
-  setFixedSize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwipsPerPixel);
   BuildControls();
   display_->setText(kBanner);
+  // The banner is the one text that must show whole; numbers longer than the display scroll.
+  ScaleToTheFont();
   display_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(display_, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
     PopUpDisplayMenu(
@@ -61,7 +109,8 @@ void Form1Window::BuildControls() {
   std::map<std::string_view, QWidget*> containers{{"", this}};
   std::vector<std::pair<int, QWidget*>> focus_order;
   std::vector<QWidget*> frames_last_first;
-  for (const auto& row : kControls) {
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    const ControlRow& row = kControls[i];
     QWidget* parent = containers.at(row.container);
     QWidget* control = nullptr;
     switch (row.kind) {
@@ -90,8 +139,8 @@ void Form1Window::BuildControls() {
         break;
       }
     }
+    controls_[i] = control;
     control->setObjectName(ToQString(row.name));
-    control->setGeometry(ToPixels(row));
     control->setToolTip(ToQString(row.tooltip));
     control->setAccessibleName(ToQString(row.accessible_name));
     control->setAccessibleDescription(ToQString(row.accessible_description));
@@ -107,6 +156,23 @@ void Form1Window::BuildControls() {
     frame->raise();
   }
   display_->raise();
+  for (std::size_t i = 0; i < kKeyTable.size(); ++i) {
+    key_buttons_[i] =
+        static_cast<QAbstractButton*>(controls_[ControlRowNamed(kKeyTable[i].button)]);
+  }
+}
+
+void Form1Window::ScaleToTheFont() {
+  // A font set for a class of widgets comes with the style's polish, which would come at show.
+  for (QWidget* control : controls_) {
+    control->ensurePolished();
+  }
+  const std::vector<DesignFit> fits = TextFits(controls_);
+  const double scale = DesignScale(fits, kClientSize, screen()->availableGeometry().size());
+  setFixedSize(Scaled(kClientSize, scale));
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    controls_[i]->setGeometry(Scaled(ToPixels(kControls[i]), scale));
+  }
 }
 
 void Form1Window::SetDisplayText(const std::string& text) {
@@ -134,9 +200,12 @@ bool Form1Window::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
   }
   const auto& key = *static_cast<QKeyEvent*>(event);
-  const auto name = ButtonForKey(key);
-  if (!name.empty()) {
-    ClickFromKeyboard(findChild<QAbstractButton*>(ToQString(name)));
+  if (ClosesWindow(key)) {
+    close();
+    return true;
+  }
+  if (const auto row = KeyRowFor(key)) {
+    ClickFromKeyboard(key_buttons_[*row]);
     return true;
   }
   switch (EditKeyFor(key)) {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <string>
 
 #include "calc/form1.h"
 #include "calc/form1_view.h"
+#include "window/control_table.h"
+#include "window/key_table.h"
 
 class QAbstractButton;
 
@@ -13,7 +16,9 @@ namespace window {
 class DisplayBox;
 
 // The calculator's one window. It builds its controls from the design table, passes every click
-// to the calculator and serves the calculator's display and messages.
+// to the calculator and serves the calculator's display and messages. At a font where the design
+// fits as it is, the window is the design's 177 by 161 pixels; at a larger one the whole design
+// grows as much as its largest text needs.
 class Form1Window : public QWidget, public calc::Form1View {
  public:
   static constexpr const char* kTitle = "Zifferlo";
@@ -29,10 +34,13 @@ class Form1Window : public QWidget, public calc::Form1View {
 
  private:
   void BuildControls();
+  void ScaleToTheFont();
   void ClickFromKeyboard(QAbstractButton* button);
 
   calc::Form1 form_{*this};
   DisplayBox* display_ = nullptr;
+  std::array<QWidget*, kControls.size()> controls_{};             // in the order of kControls
+  std::array<QAbstractButton*, kKeyTable.size()> key_buttons_{};  // the button of each key row
 };
 
 }  // namespace window

@@ -2,22 +2,28 @@
 
 namespace window {
 
-std::string_view ButtonForKey(const QKeyEvent& event) {
+std::optional<std::size_t> KeyRowFor(const QKeyEvent& event) {
   // Shift and the keypad are part of typing these characters; any other modifier means a
   // shortcut of someone else's, such as Ctrl+C in the display.
   if ((event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier) {
-    return {};
+    return std::nullopt;
   }
   const QByteArray typed = event.text().toUtf8();
-  for (const auto& row : kKeyTable) {
+  for (std::size_t i = 0; i < kKeyTable.size(); ++i) {
+    const KeyRow& row = kKeyTable[i];
     const bool by_key = row.key != Qt::Key_unknown && row.key == event.key();
     const bool by_text =
         !row.typed.empty() && std::string_view(typed.constData(), typed.size()) == row.typed;
     if (by_key || by_text) {
-      return row.button;
+      return i;
     }
   }
-  return {};
+  return std::nullopt;
+}
+
+std::string_view ButtonForKey(const QKeyEvent& event) {
+  const auto row = KeyRowFor(event);
+  return row ? kKeyTable[*row].button : std::string_view();
 }
 
 }  // namespace window

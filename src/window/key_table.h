@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QString>
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace window {
@@ -28,6 +30,9 @@ inline constexpr std::array<KeyRow, 22> kKeyTable = {{
     {Qt::Key_Enter, "", "Command3"},        {Qt::Key_Escape, "", "Command2(1)"},
     {Qt::Key_Delete, "", "Command2(0)"},    {Qt::Key_F9, "", "Command1(11)"},
 }};
+
+// The row of kKeyTable a key press stands for, if any.
+std::optional<std::size_t> KeyRowFor(const QKeyEvent& event);
 
 // The button a key press stands for, or an empty view when it stands for none.
 std::string_view ButtonForKey(const QKeyEvent& event);

@@ -32,10 +32,19 @@ grep -qx 'Categories=Utility;Calculator;' "$desktop" || fail "desktop entry cate
 grep -qx 'Name\[de\]=Zifferlo' "$desktop" || fail "no German name in the desktop entry"
 grep -qx 'StartupWMClass=Zifferlo' "$desktop" || fail "no StartupWMClass in the desktop entry"
 desktop-file-validate "$desktop"
+# The words people search a launcher for, in English and German.
+for word in calculator arithmetic math calculation; do
+  grep -q "^Keywords=\(.*;\)\?$word;" "$desktop" || fail "the desktop entry has no keyword '$word'"
+done
+for word in Rechner Taschenrechner Rechnen Mathe Arithmetik Berechnung; do
+  grep -q "^Keywords\[de\]=\(.*;\)\?$word;" "$desktop" || fail "the desktop entry has no German keyword '$word'"
+done
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 version=$("$prefix/bin/zifferlo" --version)
-grep -q "<release version=\"${version#zifferlo }\" date=\"[0-9-]*\"/>" "$metainfo" ||
+grep -q "<release version=\"${version#zifferlo }\" date=\"[0-9-]*\">" "$metainfo" ||
   fail "the metainfo has no release of $version"
+sed -n '/<release /,/<\/release>/p' "$metainfo" | grep -q '<description>' ||
+  fail "the metainfo's release has no description"
 grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "no licence in the metainfo"
 appstreamcli validate --no-net "$metainfo"
 

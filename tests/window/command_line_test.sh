@@ -13,6 +13,9 @@ cases=(
   "-v|0|zifferlo 1\.0\.0|"
   "--help|0|Usage: [^ ]*zifferlo \[options\].*-h, --help.*-v, --version.*|"
   "-h|0|Usage: [^ ]*zifferlo \[options\].*|"
+  "--help|0|Usage: .*-v, --version +Displays version information\. +Keys: +0 to 9 \(main row and keypad\) +the digit .*|"
+  "--help|0|.* Ctrl\+Q, Ctrl\+W +closes the window, as its close box does +See the manual page zifferlo\(1\) for more\.|"
+  "-h|0|.*Keys: .* '\+' '-' '\*' '/' \(and keypad\) +'\+' '--' '×' '÷' .*|"
   "-platform offscreen -style fusion -reverse -session s1 --version|0|zifferlo 1\.0\.0|"
   "-style=fusion -qwindowtitle x -display :0 -name n --version|0|zifferlo 1\.0\.0|"
   "--frobnicate|2||zifferlo: Unknown option 'frobnicate'\. Try 'zifferlo --help' for more information\."
@@ -36,3 +39,37 @@ for case in "${cases[@]}"; do
   fi
   echo "'$arguments': status $status"
 done
+
+# The keys in --help are those of the keyboard table, every row in its order, and the last line
+# names the manual page.
+LC_ALL=C.UTF-8 "$zifferlo" --help >"$work/help"
+expected_keys=$(grep -v '^#' "$(dirname "$0")/../../man/keyboard.tsv" | cut -f1 | sed "s/\`\([^\`]*\)\`/'\1'/g")
+shown_keys=$(sed -n '/^Keys:$/,$p' "$work/help" | grep -E '^  [^ ]' | sed 's/^  //')
+[ "$shown_keys" = "$expected_keys" ] ||
+  fail "--help's keys differ from man/keyboard.tsv: $(diff <(echo "$shown_keys") <(echo "$expected_keys"))"
+tail -n 1 "$work/help" | grep -q 'zifferlo(1)' || fail "--help's last line names no zifferlo(1)"
+echo "--help: $(wc -l <<<"$shown_keys") keys of man/keyboard.tsv, ending with zifferlo(1)"
+
+# Each option Qt takes starts the window: still running when timeout ends it (124).
+qt_options=(
+  "-platform offscreen" "-platformpluginpath $work" "-platformtheme none" "-plugin no-such-plugin"
+  "-qwindowgeometry 100x100+0+0" "-qwindowicon $work/icon.png" "-qwindowtitle T" "-session s1"
+  "-style fusion" "-stylesheet /dev/null" "-qmljsdebugger=port:4711" "-display :4711"
+  "-geometry 100x100" "-title T" "-icon x" "-name n" "-visual x" "-reverse" "-widgetcount"
+  "-testability" "-nograb" "-dograb" "-style=fusion"
+)
+pids=()
+for i in "${!qt_options[@]}"; do
+  # shellcheck disable=SC2086 # an option and its value
+  (status=0
+   env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen timeout 2 "$zifferlo" ${qt_options[$i]} \
+     >/dev/null 2>"$work/qt-$i.err" </dev/null || status=$?
+   echo "$status" >"$work/qt-$i.status") &
+  pids+=($!)
+done
+wait "${pids[@]}" || true
+for i in "${!qt_options[@]}"; do
+  status=$(cat "$work/qt-$i.status")
+  [ "$status" -eq 124 ] || fail "'${qt_options[$i]}': status $status, the window did not start: $(cat "$work/qt-$i.err")"
+done
+echo "${#qt_options[@]} Qt options: the window started with each"

@@ -19,15 +19,18 @@ class DisplayBoxTest : public QObject {
   void keyboardSelects_data();
   void keyboardSelects();
   void mouseDragSelects();
-  void doubleClickSelectsTheNumber();
   void longTextScrollsItsEndIntoView();
   void tabIntoTheDisplaySelectsItsText();
   void rightToLeftLayoutStillReadsLeftToRight();
   void screenReaderReadsTheText();
+  void widthsAreSumsOfSingleAdvances_data();
+  void widthsAreSumsOfSingleAdvances();
+  void fittingSizeShowsTheTextUncut_data();
+  void fittingSizeShowsTheTextUncut();
 
  private:
   // The x coordinate, in the display, of the boundary before character `offset`.
-  int XBefore(int offset) const { return display_->characterRect(offset).left(); }
+  [[nodiscard]] int XBefore(int offset) const { return display_->characterRect(offset).left(); }
 
   QWidget* window_ = nullptr;
   DisplayBox* display_ = nullptr;
@@ -101,11 +104,6 @@ void DisplayBoxTest::mouseDragSelects() {
   QCOMPARE(display_->selectedText(), QString("1234"));
 }
 
-void DisplayBoxTest::doubleClickSelectsTheNumber() {
-  QTest::mouseDClick(display_, Qt::LeftButton, {}, QPoint(XBefore(4), display_->height() / 2));
-  QCOMPARE(display_->selectedText(), QString("1234.5"));
-}
-
 void DisplayBoxTest::longTextScrollsItsEndIntoView() {
   const QString text = "0." + QString(100'000, '0');
   display_->setText(text);
@@ -154,6 +152,100 @@ void DisplayBoxTest::screenReaderReadsTheText() {
   QCOMPARE(text->text(2, 6), QString("1234"));
   text->setSelection(0, 2, 6);
   QCOMPARE(display_->selectedText(), QString("1234"));
+}
+
+// The display lays a text out as the sum of its characters' single advances. For every character
+// a number text holds, alone and beside any other, that is what the font itself gives.
+void DisplayBoxTest::widthsAreSumsOfSingleAdvances_data() {
+  QTest::addColumn<QFont>("font");
+  const QFont standard = QApplication::font();
+  QTest::newRow("the standard font") << standard;
+  for (const int points : {14, 18}) {
+    QFont larger = standard;
+    larger.setPointSize(points);
+    QTest::newRow(qPrintable(QString("%1 points").arg(points))) << larger;
+  }
+  QFont bold = standard;
+  bold.setBold(true);
+  QTest::newRow("bold") << bold;
+}
+
+void DisplayBoxTest::widthsAreSumsOfSingleAdvances() {
+  QFETCH(QFont, font);
+  const QString characters = "0123456789 .-+E";
+  const QFontMetricsF metrics(font);
+  for (const QChar first : characters) {
+    for (const QChar second : characters) {
+      const QString pair = QString(first) + second;
+      QVERIFY2(metrics.horizontalAdvance(first) + metrics.horizontalAdvance(second) ==
+                   metrics.horizontalAdvance(pair),
+               qPrintable("'" + pair + "'"));
+    }
+  }
+  display_->setFont(font);
+  const QString text = "-0 .5 1.234567E+15" + characters;
+  display_->setText(text);
+  display_->setCursorPosition(0);
+  const int start = display_->characterRect(0).left();
+  for (int i = 1; i < 12; ++i) {
+    QCOMPARE(display_->characterRect(i).left() - start,
+             static_cast<int>(std::floor(metrics.horizontalAdvance(text.left(i)))));
+  }
+}
+
+namespace {
+
+// Where the display's text paints: its pixels that differ from the display's without text, as a
+// mask cut to the rectangle they cover (the frame's shading below them may differ).
+QImage Ink(DisplayBox& display) {
+  const QString text = display.text();
+  const QImage shown = display.grab().toImage();
+  display.setText("");
+  const QImage empty = display.grab().toImage();
+  display.setText(text);
+  QImage mask(shown.size(), QImage::Format_Grayscale8);
+  mask.fill(0);
+  QRect covered;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      if (shown.pixel(x, y) != empty.pixel(x, y)) {
+        mask.setPixel(x, y, 0xffffffff);
+        covered |= QRect(x, y, 1, 1);
+      }
+    }
+  }
+  return mask.copy(covered);
+}
+
+}  // namespace
+
+// At the size it says it fits in, the display shows its text as a display of ample room does;
+// one pixel narrower, it does not. (Its height leaves room for every character of a number,
+// whatever the text.)
+void DisplayBoxTest::fittingSizeShowsTheTextUncut_data() {
+  QTest::addColumn<int>("points");
+  QTest::addColumn<QString>("text");
+  for (const int points : {9, 14, 18, 24}) {
+    for (const char* text : {"Zifferlo ist bereit", "-0 .5", " 1.234567E+15"}) {
+      QTest::addRow("%d points, '%s'", points, text) << points << QString(text);
+    }
+  }
+}
+
+void DisplayBoxTest::fittingSizeShowsTheTextUncut() {
+  QFETCH(int, points);
+  QFETCH(QString, text);
+  QFont font = display_->font();
+  font.setPointSize(points);
+  display_->setFont(font);
+  display_->setText(text);
+  display_->resize(600, 200);
+  const QImage ample = Ink(*display_);
+  const QSize fitting = display_->fittingSize();
+  display_->resize(fitting);
+  QCOMPARE(Ink(*display_), ample);
+  display_->resize(fitting - QSize(1, 0));
+  QVERIFY(Ink(*display_) != ample);
 }
 
 QTEST_MAIN(DisplayBoxTest)

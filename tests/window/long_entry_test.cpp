@@ -33,7 +33,6 @@ void LongEntryTest::shownWhole() {
   const QString expected = "0." + QString(kZeros, '0');
   QCOMPARE(display->text().size(), expected.size());
   QCOMPARE(display->text(), expected);
-  QCOMPARE(display->displayText(), expected);
   QCOMPARE(display->cursorPosition(), expected.size());
   QVERIFY(!display->characterRect(static_cast<int>(expected.size()) - 1).isEmpty());
 }

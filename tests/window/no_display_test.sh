@@ -14,6 +14,7 @@ cases=(
   "no display named|-u DISPLAY -u WAYLAND_DISPLAY|zifferlo: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are empty)|"
   "no X server|-u WAYLAND_DISPLAY DISPLAY=:4711|zifferlo: cannot open the display \":4711\"|qt.qpa.xcb: could not connect to display :4711"
   "no Wayland socket|-u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=no-such-socket XDG_RUNTIME_DIR=$work|zifferlo: cannot open the Wayland display \"$work/no-such-socket\"|qt.qpa.plugin: Could not load the Qt platform plugin \"wayland\" in \"\" even though it was found."
+  "no Wayland socket at an absolute path|-u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$work/sockets/no-such-socket XDG_RUNTIME_DIR=$work|zifferlo: cannot open the Wayland display \"$work/sockets/no-such-socket\"|qt.qpa.plugin: Could not load the Qt platform plugin \"wayland\" in \"\" even though it was found."
 )
 
 for row in "${cases[@]}"; do
@@ -34,3 +35,13 @@ for row in "${cases[@]}"; do
   ! grep -qi 'reinstall' <<<"$output" || fail "$name: advice to reinstall: $output"
   echo "$name: status 1, '$last'"
 done
+
+# Once the start is over, Qt's messages still reach stderr as they are: here the font lookups
+# that the first measuring of the display's text makes, after the window's controls are built.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="qt.text.font.match.debug=true" \
+  QT_MESSAGE_PATTERN="%{category}: %{message}" timeout 2 "$zifferlo" >/dev/null 2>"$work/started" || status=$?
+[ "$status" -eq 124 ] || fail "after the start: status $status, expected 124 (still running): $(cat "$work/started")"
+grep -q '^qt\.text\.font\.match: ' "$work/started" || fail "after the start, Qt's messages are lost: $(cat "$work/started")"
+! grep -q '^zifferlo' "$work/started" || fail "after the start, a line of ours: $(cat "$work/started")"
+echo "after the start: Qt's messages reach stderr"

@@ -1,0 +1,32 @@
+# cmake -DTABLE=man/keyboard.tsv -DOUTPUT=keyboard_help.h -P keyboard_help.cmake
+cmake_policy(VERSION 3.25)
+# Writes the keyboard table's English columns as a C++ table for --help, with keys and captions
+# written as such in single quotes, as a terminal shows them.
+file(STRINGS "${TABLE}" rows ENCODING UTF-8 REGEX "^[^#]")
+set(entries "")
+foreach(row IN LISTS rows)
+  string(REPLACE "\t" ";" cells "${row}")
+  set(pair "")
+  foreach(column IN ITEMS 0 1)
+    list(GET cells ${column} text)
+    string(REGEX REPLACE "`([^`]+)`" "'\\1'" text "${text}")
+    string(REPLACE "\\" "\\\\" text "${text}")
+    string(REPLACE "\"" "\\\"" text "${text}")
+    list(APPEND pair "\"${text}\"")
+  endforeach()
+  list(JOIN pair ", " pair)
+  string(APPEND entries "    {${pair}},\n")
+endforeach()
+file(CONFIGURE OUTPUT "${OUTPUT}" CONTENT "#pragma once
+
+#include <string_view>
+#include <utility>
+
+// Written from man/keyboard.tsv by keyboard_help.cmake: keys, and what they do.
+namespace window {
+
+inline constexpr std::pair<std::string_view, std::string_view> kKeyboardHelp[] = {
+@entries@};
+
+}  // namespace window
+" @ONLY)

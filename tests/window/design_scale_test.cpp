@@ -1,0 +1,132 @@
+#include "window/design_scale.h"
+
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QtTest>
+
+#include "window/display_box.h"
+#include "window/form1_window.h"
+
+using window::DesignFit;
+
+// The window at a large system font: the whole design grows as much as its largest text needs,
+// and not at all at a font it fits as it is.
+class DesignScaleTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void cleanup();
+
+  void windowAtAFont_data();
+  void windowAtAFont();
+  void scale_data();
+  void scale();
+
+ private:
+  QFont standard_;
+};
+
+void DesignScaleTest::initTestCase() { standard_ = QApplication::font(); }
+
+void DesignScaleTest::cleanup() {
+  QApplication::setFont(standard_, "window::DisplayBox");
+  QApplication::setFont(standard_);
+}
+
+void DesignScaleTest::windowAtAFont_data() {
+  QTest::addColumn<int>("points");         // 0 for the standard font
+  QTest::addColumn<bool>("displayAlone");  // the larger font in the display only
+  QTest::addColumn<bool>("grows");
+  QTest::newRow("the standard font") << 0 << false << false;
+  QTest::newRow("11 points") << 11 << false << false;
+  QTest::newRow("14 points") << 14 << false << true;
+  QTest::newRow("18 points") << 18 << false << true;
+  QTest::newRow("24 points") << 24 << false << true;
+  // Where the display's text, not a caption, needs the most room.
+  QTest::newRow("24 points in the display") << 24 << true << true;
+}
+
+void DesignScaleTest::windowAtAFont() {
+  QFETCH(int, points);
+  QFETCH(bool, displayAlone);
+  QFETCH(bool, grows);
+  if (points > 0) {
+    QFont font = standard_;
+    font.setPointSize(points);
+    QApplication::setFont(font, displayAlone ? "window::DisplayBox" : nullptr);
+  }
+  window::Form1Window form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+  const QSize design(177, 161);
+  QCOMPARE(form.minimumSize(), form.size());
+  QCOMPARE(form.maximumSize(), form.size());
+  if (!grows) {
+    QCOMPARE(form.size(), design);
+  } else {
+    QCOMPARE_GT(form.width(), design.width());
+    // The whole design grows alike: the window keeps its shape to a pixel.
+    const double scale = form.width() / 177.0;
+    QCOMPARE_LE(std::abs(form.height() - 161 * scale), 1.0);
+  }
+  QVERIFY(form.screen()->availableGeometry().size().expandedTo(form.size()) ==
+          form.screen()->availableGeometry().size());
+
+  auto* display = form.findChild<window::DisplayBox*>("Text");
+  QVERIFY(display != nullptr);
+  // The banner shows whole, unscrolled and uncut: no text reaches the ring of pixels just
+  // inside the display's frame, which looks as it does with no text at all.
+  const QImage shown = display->grab().toImage();
+  display->setText("");
+  const QImage empty = display->grab().toImage();
+  const QRect ring = display->rect().adjusted(1, 1, -2, -2);
+  for (int x = ring.left(); x <= ring.right(); ++x) {
+    for (int y = ring.top(); y <= ring.bottom(); ++y) {
+      const bool on_ring =
+          x == ring.left() || x == ring.right() || y == ring.top() || y == ring.bottom();
+      QVERIFY2(!on_ring || shown.pixel(x, y) == empty.pixel(x, y),
+               qPrintable(QString("the text is cut at (%1, %2)").arg(x).arg(y)));
+    }
+  }
+  const QList<QPushButton*> buttons = form.findChildren<QPushButton*>();
+  QCOMPARE(buttons.size(), 19);
+  for (const QPushButton* button : buttons) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QRect ink = QFontMetrics(button->font()).tightBoundingRect(button->text());
+    QVERIFY2(ink.width() <= room.width(), qPrintable(button->text() + " is wider than its button"));
+    QVERIFY2(ink.height() <= room.height(),
+             qPrintable(button->text() + " is higher than its button"));
+  }
+}
+
+void DesignScaleTest::scale_data() {
+  QTest::addColumn<QList<int>>("fits");  // design, needed, design, needed, ...
+  QTest::addColumn<QSize>("available");
+  QTest::addColumn<double>("scale");
+  const QSize large(1920, 1080);
+  QTest::newRow("everything fits") << QList<int>{25, 20, 19, 19} << large << 1.0;
+  QTest::newRow("one text too wide") << QList<int>{25, 30, 19, 19} << large << 1.2;
+  QTest::newRow("the tightest decides") << QList<int>{25, 30, 17, 34, 19, 20} << large << 2.0;
+  QTest::newRow("no larger than the screen") << QList<int>{25, 100} << QSize(354, 483) << 2.0;
+  QTest::newRow("never smaller on a small screen") << QList<int>{25, 30} << QSize(100, 80) << 1.0;
+}
+
+void DesignScaleTest::scale() {
+  QFETCH(QList<int>, fits);
+  QFETCH(QSize, available);
+  QFETCH(double, scale);
+  std::vector<DesignFit> each;
+  for (qsizetype i = 0; i + 1 < fits.size(); i += 2) {
+    each.push_back({fits[i], fits[i + 1]});
+  }
+  QCOMPARE(window::DesignScale(each, QSize(177, 161), available), scale);
+}
+
+QTEST_MAIN(DesignScaleTest)
+#include "design_scale_test.moc"
