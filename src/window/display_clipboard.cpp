@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
 #include <QToolTip>
 
 #include "calc/pasted_number.h"
@@ -26,8 +27,12 @@ std::optional<std::string> ShownValue(const DisplayBox& display) {
 void ShowRefusal(DisplayBox& display, QClipboard::Mode mode) {
   const QString text = mode == QClipboard::Selection ? QString("Keine Zahl in der Auswahl")
                                                      : QString("Keine Zahl in der Zwischenablage");
-  QToolTip::showText(display.mapToGlobal(QPoint(0, display.height())), text, &display, {},
-                     kRefusalShownMs);
+  // Once the events of the paste are done with: a context menu that closes after its entry
+  // would take a tooltip shown now with it.
+  QTimer::singleShot(0, &display, [&display, text] {
+    QToolTip::showText(display.mapToGlobal(QPoint(0, display.height())), text, &display, {},
+                       kRefusalShownMs);
+  });
 }
 
 }  // namespace
