@@ -21,8 +21,7 @@ namespace window {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using std::chrono_literals::operator""ms;
-using std::chrono_literals::operator""s;
+using namespace std::chrono_literals;
 
 // How long another program may take to answer, in all; how long the pieces of a text too long to
 // read may pause, and take in all, while we throw them away; how long an owner that did not
@@ -133,7 +132,7 @@ class Exchange {
 
   // The next event, waiting for it at most until `deadline`; nothing when none came or the
   // connection broke.
-  Event Next(Clock::time_point deadline) const {
+  [[nodiscard]] Event Next(Clock::time_point deadline) const {
     for (;;) {
       if (Event event{xcb_poll_for_event(connection())}) {
         return event;
@@ -149,7 +148,7 @@ class Exchange {
   }
 
   // The X server's time now, from the notice of an empty change to a property of our own.
-  std::optional<xcb_timestamp_t> ServerTime(Clock::time_point deadline) const {
+  [[nodiscard]] std::optional<xcb_timestamp_t> ServerTime(Clock::time_point deadline) const {
     xcb_change_property(connection(), XCB_PROP_MODE_APPEND, window_, time_property_,
                         XCB_ATOM_STRING, 8, 0, nullptr);
     xcb_flush(connection());
@@ -392,6 +391,9 @@ ClipboardText ReadPieces(std::unique_ptr<Exchange> exchange, xcb_atom_t type, st
 // characters can take in UTF-8.
 Reading Read(std::unique_ptr<Exchange>& exchange, xcb_atom_t target, xcb_timestamp_t time,
              qsizetype longest, Clock::time_point deadline) {
+  if (exchange == nullptr) {
+    return {ClipboardText{}};
+  }
   switch (exchange->Ask(target, time, deadline)) {
     case Exchange::Answer::kRefused:
       return {std::nullopt, true};
@@ -472,7 +474,7 @@ ClipboardText ReadClipboardText(QClipboard::Mode mode, qsizetype longest, quint6
     return {};
   }
   Reading reading = Read(exchange, kUtf8, *time, longest, deadline);
-  if (reading.refused && exchange != nullptr) {
+  if (reading.refused) {
     reading = Read(exchange, XCB_ATOM_STRING, *time, longest, deadline);
   }
   return reading.text.value_or(ClipboardText{});
