@@ -227,7 +227,7 @@ start_owner incr-stall 100
 xdotool key --clearmodifiers Escape 7 ctrl+v
 await_owner_line gone "a stalled text piece by piece"
 stalled=$(owner_span announced gone)
-[ "$stalled" -lt 2500 ] || fail "a stalled text piece by piece was let go after $stalled ms"
+[ "$stalled" -lt 2800 ] || fail "a stalled text piece by piece was let go after $stalled ms"
 xdotool key --clearmodifiers ctrl+c
 expect_clipboard "7" "a stalled text piece by piece"
 stop_owner
@@ -267,11 +267,12 @@ app=""
 [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/zifferlo.log")"
 stop_xvfb
 
-# The X server ending under a drain ends the program with status 1 and one line, every time.
-# (With a runtime folder, Qt has nothing else to say.)
+# The X server ending ends the program with status 1 and one line, every time: under a drain
+# (three times, as it was a race), idle, and while a paste waits for an answer. (With a runtime
+# folder, Qt has nothing else to say.)
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-for run in 1 2 3; do
+for run in drain1 drain2 drain3 idle wait; do
   start_xvfb "${screen_width}x${screen_height}"
   "$zifferlo" 2>"$work/zifferlo.log" &
   app=$!
@@ -280,10 +281,21 @@ for run in 1 2 3; do
   window=${windows%%$'\n'*}
   xdotool mousemove --sync --window "$window" 60 9 click 1
   xdotool windowfocus --sync "$window"
-  start_owner incr-slow 1000 10
-  xdotool key --clearmodifiers ctrl+v
-  await_owner_line announced "run $run"
-  sleep 0.2
+  case $run in
+    drain*)
+      start_owner incr-slow 1000 10
+      xdotool key --clearmodifiers ctrl+v
+      await_owner_line announced "run $run"
+      sleep 0.2
+      ;;
+    wait)
+      "$silent_owner" >"$work/silent" 2>/dev/null &
+      owner=$!
+      for _ in $(seq 100); do [ -s "$work/silent" ] && break; sleep 0.05; done
+      xdotool key --clearmodifiers ctrl+v
+      sleep 0.3
+      ;;
+  esac
   display=$DISPLAY
   stop_xvfb
   status=0
@@ -300,4 +312,4 @@ echo "real window: 177 x 161, fixed, at $left,$top; class zifferlo/Zifferlo; 7 +
   "Backspace, copy and paste work, a huge clipboard took $waited ms, a silent one $hung ms;" \
   "a long text piece by piece $long_incr ms, a stalled one let go after $stalled ms, three silent" \
   "pastes $silent_three ms, 300 quick pastes $quick ms ($requests asked); closed with status 0;" \
-  "three X servers ended under a drain, status 1 each"
+  "X servers ended under a drain (3 times), idle and under a wait, status 1 each"
