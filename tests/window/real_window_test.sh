@@ -205,7 +205,7 @@ xdotool key --clearmodifiers Escape 7 ctrl+v ctrl+c
 expect_clipboard "7" "100,000 characters piece by piece"
 long_incr=$(($(now_ms) - started))
 [ "$long_incr" -lt 1000 ] || fail "a long text piece by piece held up the window for $long_incr ms"
-await_owner_line done "100,000 characters piece by piece"
+await_owner_line "done" "100,000 characters piece by piece"
 expect_back_to_start "after a long text piece by piece"
 stop_owner
 
