@@ -112,9 +112,9 @@ ClipboardText Decoded(xcb_atom_t type, std::string_view bytes, qsizetype longest
                  longest);
 }
 
-// A request for the selection and its answer, on a connection and a window of our own, so that
-// Qt's connection is left alone. Every error on the connection ends the exchange: nothing here
-// ever ends the program.
+// Requests for one holder's selection and their answers, on a connection and a window of our own,
+// so that Qt's connection is left alone. Every error on the connection ends the exchange: nothing
+// here ever ends the program.
 class Exchange {
  public:
   static std::unique_ptr<Exchange> Open(const char* display_name, Holder holder) {
@@ -163,7 +163,8 @@ class Exchange {
     return std::nullopt;
   }
 
-  // Asks for the selection as `target`; true once its owner answered with a property to read.
+  // Asks for the selection as `target` and waits for the answer: a property to read, a refusal,
+  // none by `deadline`, or the owner or the connection gone.
   enum class Answer { kProperty, kRefused, kNoAnswer, kGone };
   [[nodiscard]] Answer Ask(xcb_atom_t target, xcb_timestamp_t time,
                            Clock::time_point deadline) const {
