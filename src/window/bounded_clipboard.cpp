@@ -114,7 +114,8 @@ ClipboardText Decoded(xcb_atom_t type, std::string_view bytes, qsizetype longest
 
 // Requests for one holder's selection and their answers, on a connection and a window of our own,
 // so that Qt's connection is left alone. Every error on the connection ends the exchange: nothing
-// here ever ends the program.
+// here ever ends the program. Invariant: the window and the atoms belong to the connection, which
+// lives as long as the exchange.
 class Exchange {
  public:
   static std::unique_ptr<Exchange> Open(const char* display_name, Holder holder) {
@@ -250,7 +251,8 @@ class Exchange {
 // is still let finish, or some owners give up serving the clipboard altogether: each piece is
 // taken and thrown away on the window's own event loop. At most one drain runs at a time; it
 // ends with the last, empty piece, a pause of a second, the owner giving up the selection or its
-// window, any error of its connection, or after ten seconds in all.
+// window, any error of its connection, or after ten seconds in all. Invariant: `running` is the
+// one drain not yet finished, or null.
 class Drain : public QObject {
  public:
   static bool Running() { return running != nullptr; }

@@ -259,6 +259,34 @@ xdotool key --clearmodifiers ctrl+c
 expect_clipboard "7" "300 quick pastes"
 stop_owner
 
+# A refused paste shows its tooltip, a window of its own, for about three seconds; a click takes
+# it away.
+shown_windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
+expect_tooltip() {
+  for _ in $(seq 20); do [ "$(shown_windows)" -eq 2 ] && return 0; sleep 0.05; done
+  fail "$1 refused without a tooltip"
+}
+expect_no_tooltip() {
+  for _ in $(seq 20); do [ "$(shown_windows)" -eq 1 ] && return 0; sleep 0.05; done
+  fail "$1 left the tooltip standing"
+}
+offer clipboard "abc"
+offer primary "abc"
+xdotool key --clearmodifiers ctrl+v
+expect_tooltip "Ctrl+V"
+xdotool mousemove --sync --window "$window" 30 9 click 1
+expect_no_tooltip "a click"
+xdotool key --clearmodifiers shift+Insert
+expect_tooltip "Shift+Insert"
+xdotool mousemove --sync --window "$window" 40 9 click 1
+expect_no_tooltip "a click"
+xdotool mousemove --sync --window "$window" 100 9 click 2
+started=$(now_ms)
+expect_tooltip "a middle click"
+while [ "$(shown_windows)" -eq 2 ] && [ $(($(now_ms) - started)) -lt 6000 ]; do sleep 0.05; done
+tooltip=$(($(now_ms) - started))
+[ "$tooltip" -ge 2500 ] && [ "$tooltip" -le 4500 ] || fail "the tooltip showed for $tooltip ms"
+
 "$close_window" "$window"
 status=0
 timeout 10 tail --pid="$app" -f /dev/null || fail "the program did not end when its window was closed"
@@ -311,5 +339,6 @@ done
 echo "real window: 177 x 161, fixed, at $left,$top; class zifferlo/Zifferlo; 7 + 3 = shows ' 10';" \
   "Backspace, copy and paste work, a huge clipboard took $waited ms, a silent one $hung ms;" \
   "a long text piece by piece $long_incr ms, a stalled one let go after $stalled ms, three silent" \
-  "pastes $silent_three ms, 300 quick pastes $quick ms ($requests asked); closed with status 0;" \
+  "pastes $silent_three ms, 300 quick pastes $quick ms ($requests asked), a tooltip $tooltip ms;" \
+  "closed with status 0;" \
   "X servers ended under a drain (3 times), idle and under a wait, status 1 each"
