@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "calc/display_text.h"
 #include "calc/number_text.h"
 
 namespace calc {
@@ -152,7 +153,34 @@ std::optional<std::string> PlainExponent(std::string_view exponent) {
   return (negative ? "-" : signed_exponent ? "+" : "") + std::string(exponent);
 }
 
+// The whole number that the ambiguous shape stands for when its separator is `group`: "1.000" as
+// "1000"; nothing when the text has another shape or separator.
+std::optional<std::string> GroupedThousand(std::string_view text, char group) {
+  text = Trimmed(text);
+  const bool negative = TakeSign(text);
+  const auto mark = text.find_first_not_of("0123456789");
+  if (mark == std::string_view::npos || mark < 1 || mark > 3 || text.front() == '0' ||
+      text[mark] != group || text.size() != mark + 4 || !AllDigits(text.substr(mark + 1))) {
+    return std::nullopt;
+  }
+  return (negative ? "-" : "") + std::string(text.substr(0, mark)) +
+         std::string(text.substr(mark + 1));
+}
+
 }  // namespace
+
+std::optional<std::string> ReadPastedNumber(std::string_view text, char decimal_separator,
+                                            PasteOrigin origin) {
+  if (origin == PasteOrigin::kOtherProgram && text.size() <= 4 * kLongestText) {
+    if (auto thousand = GroupedThousand(text, decimal_separator == ',' ? '.' : ',')) {
+      return thousand;
+    }
+  }
+  if (auto shown = ReadDisplayText(text)) {
+    return shown;
+  }
+  return ReadPastedNumber(text);
+}
 
 std::optional<std::string> ReadPastedNumber(std::string_view text) {
   // Counting stops being worth it long before a clipboard gets this large.

@@ -13,4 +13,16 @@ namespace calc {
 // such number, is over 1,000 characters long, or lies beyond what a double can hold.
 std::optional<std::string> ReadPastedNumber(std::string_view text);
 
+// Where a pasted text comes from: another program, or this one's own clipboard or selection.
+enum class PasteOrigin { kOtherProgram, kThisProgram };
+
+// Reads a pasted number as above and also the display's own texts ("- 5", "0 .25"; see
+// ReadDisplayText), where the user's locale writes `decimal_separator` ("," or "."; any other
+// counts as "."). One shape is ambiguous: one to three digits not starting with "0", one "." or
+// ",", three digits, nothing else but a sign. From another program, the separator that is not
+// the locale's groups thousands there ("1.000" is 1000 where the locale writes ","; "1,000" where
+// it writes "."); from this program, whose texts never group, a lone separator is decimal.
+std::optional<std::string> ReadPastedNumber(std::string_view text, char decimal_separator,
+                                            PasteOrigin origin);
+
 }  // namespace calc

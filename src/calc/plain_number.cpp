@@ -6,7 +6,7 @@
 
 namespace calc {
 
-std::optional<std::string> PlainNumber(std::string_view display_text) {
+std::optional<std::string> PlainNumber(std::string_view display_text, char decimal_separator) {
   if (std::ranges::none_of(display_text, [](char c) { return c >= '0' && c <= '9'; })) {
     return std::nullopt;
   }
@@ -18,6 +18,7 @@ std::optional<std::string> PlainNumber(std::string_view display_text) {
   if (plain[digits] == '.') {
     plain.insert(digits, 1, '0');
   }
+  std::ranges::replace(plain, '.', decimal_separator);
   return plain;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QString>
+#include <QtGlobal>
 
 namespace window {
 
@@ -13,6 +14,8 @@ struct ClipboardText {
   bool too_long = false;
 };
 
-ClipboardText ReadClipboardText(QClipboard::Mode mode, qsizetype longest);
+// `input_time` is the time of the key or click that asks for the text, as its event gives it
+// (0: not known; the time is then asked of the X server).
+ClipboardText ReadClipboardText(QClipboard::Mode mode, qsizetype longest, quint64 input_time = 0);
 
 }  // namespace window

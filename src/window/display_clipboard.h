@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QClipboard>
+#include <QtGlobal>
 
 #include "calc/form1.h"
 
@@ -12,12 +13,15 @@ class DisplayBox;
 bool CanCopyFromDisplay(const DisplayBox& display);
 
 // Puts on the clipboard the display's selection exactly as it stands or, with nothing selected,
-// the shown value as a plain number ("- 3" → "-3") that other programs read. With neither, the
+// the shown value as a plain number that other programs read, with the decimal separator of the
+// user's locale ("- 3" → "-3", " 12.5" → "12,5" under a German locale). With neither, the
 // clipboard keeps what it had.
 void CopyFromDisplay(const DisplayBox& display);
 
-// Pastes the clipboard, or the primary selection, as the number being typed; beeps when it holds
-// no number.
-void PasteIntoForm(calc::Form1& form, QClipboard::Mode mode);
+// Pastes the clipboard, or the primary selection, as the number being typed, reading it by the
+// user's locale; beeps when it holds no number and, given the display, says so there for a few
+// seconds. `input_time` is the time of the key or click that asked (0: not known).
+void PasteIntoForm(calc::Form1& form, QClipboard::Mode mode, DisplayBox* display = nullptr,
+                   quint64 input_time = 0);
 
 }  // namespace window

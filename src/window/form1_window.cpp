@@ -100,7 +100,7 @@ Form1Window::Form1Window(QWidget* parent)
   connect(display_, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
     PopUpDisplayMenu(
         *display_, position, CanCopyFromDisplay(*display_), [this] { CopyFromDisplay(*display_); },
-        [this] { PasteIntoForm(form_, QClipboard::Clipboard); });
+        [this] { PasteIntoForm(form_, QClipboard::Clipboard, display_); });
   });
   qApp->installEventFilter(this);
 }
@@ -192,7 +192,8 @@ bool Form1Window::eventFilter(QObject* watched, QEvent* event) {
   if (watched == display_ && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
       QApplication::clipboard()->supportsSelection()) {
-    PasteIntoForm(form_, QClipboard::Selection);
+    PasteIntoForm(form_, QClipboard::Selection, display_,
+                  static_cast<QMouseEvent*>(event)->timestamp());
     return true;
   }
   if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
@@ -213,7 +214,7 @@ bool Form1Window::eventFilter(QObject* watched, QEvent* event) {
       form_.DeleteLastKey();
       return true;
     case EditKey::kPaste:
-      PasteIntoForm(form_, QClipboard::Clipboard);
+      PasteIntoForm(form_, QClipboard::Clipboard, display_, key.timestamp());
       return true;
     case EditKey::kCopy:
       CopyFromDisplay(*display_);

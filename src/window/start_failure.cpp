@@ -59,6 +59,17 @@ void WatchMessages(QtMsgType type, const QMessageLogContext& context, const QStr
   previous_handler(type, context, text);
 }
 
+// Once running, Qt warns when the X server went away, then calls exit() under a live
+// QApplication; ending at once with a line of our own leaves no exit handler to race with.
+void WatchConnection(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (text.startsWith("The X11 connection broke")) {
+    std::fprintf(stderr, "zifferlo: lost the connection to the display \"%s\"\n",
+                 qPrintable(x_display));
+    std::_Exit(1);
+  }
+  previous_handler(type, context, text);
+}
+
 }  // namespace
 
 bool CheckDisplayNamed() {
@@ -83,6 +94,6 @@ void WatchStart(int argc, char* argv[]) {
   previous_handler = qInstallMessageHandler(WatchMessages);
 }
 
-void EndStartWatch() { qInstallMessageHandler(previous_handler); }
+void EndStartWatch() { qInstallMessageHandler(WatchConnection); }
 
 }  // namespace window

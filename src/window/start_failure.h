@@ -8,7 +8,8 @@ bool CheckDisplayNamed();
 // From WatchStart to EndStartWatch, around the construction of QApplication: when Qt cannot open
 // the display it was given, the program ends with status 1 and one line of its own that names
 // that display, in place of Qt's abort and its advice to reinstall. Qt's own lines before it are
-// still printed.
+// still printed. After EndStartWatch, losing the X server ends the program the same way, with a
+// line that names the display.
 void WatchStart(int argc, char* argv[]);
 void EndStartWatch();
 

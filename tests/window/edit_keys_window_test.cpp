@@ -3,10 +3,13 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 
+#include "calc/form1.h"
 #include "window/application.h"
 #include "window/display_box.h"
+#include "window/display_clipboard.h"
 #include "window/form1_window.h"
 
 using window::Form1Window;
@@ -26,6 +29,10 @@ class EditKeysWindowTest : public QObject {
   void paste_data();
   void paste();
   void rejectedPasteChangesNothing();
+  void rejectedPasteSaysWhy_data();
+  void rejectedPasteSaysWhy();
+  void rejectionGoesAfterAFewSeconds();
+  void acceptedPasteSaysNothing();
   void copy_data();
   void copy();
   void copyOfTheBannerCopiesNothing();
@@ -43,6 +50,7 @@ class EditKeysWindowTest : public QObject {
   }
   void Type(const QString& keys);
   QMenu* OpenContextMenu();
+  void RefusePaste(const QString& how);
 
   Form1Window* form_ = nullptr;
 };
@@ -135,6 +143,77 @@ void EditKeysWindowTest::rejectedPasteChangesNothing() {
   QCOMPARE(Display()->text(), QString(" 42"));
   Type("<");
   QCOMPARE(Display()->text(), QString(" 4"));
+}
+
+// Refuses a paste the way `how` names, with a sum on the clipboard and, offscreen, no primary
+// selection at all.
+void EditKeysWindowTest::RefusePaste(const QString& how) {
+  QApplication::clipboard()->setText("4 + 2");
+  if (how == "Ctrl+V") {
+    QTest::keyClick(Button("Command1(5)"), Qt::Key_V, Qt::ControlModifier);
+  } else if (how == "Shift+Insert") {
+    QTest::keyClick(Display(), Qt::Key_Insert, Qt::ShiftModifier);
+  } else if (how == "the menu") {
+    // As a click on the entry does it: the menu closes, then the entry acts. (Offscreen moves
+    // the focus back to the window some time after a popup closed, which would take the tooltip
+    // with it: that is let pass first.)
+    QMenu* menu = OpenContextMenu();
+    QVERIFY(menu != nullptr);
+    menu->setAttribute(Qt::WA_DeleteOnClose, false);
+    menu->close();
+    QTest::qWait(100);
+    menu->actions().at(1)->trigger();
+    delete menu;
+  } else {
+    // Offscreen has no primary selection for a middle click to reach: the paste is asked for
+    // as that click asks for it, through a second calculator on the same window.
+    calc::Form1 form(*form_);
+    window::PasteIntoForm(form, QClipboard::Selection, Display());
+  }
+}
+
+void EditKeysWindowTest::rejectedPasteSaysWhy_data() {
+  QTest::addColumn<QString>("how");
+  QTest::addColumn<QString>("tooltip");
+  QTest::newRow("Ctrl+V") << "Ctrl+V"
+                          << "Keine Zahl in der Zwischenablage";
+  QTest::newRow("Shift+Insert") << "Shift+Insert"
+                                << "Keine Zahl in der Zwischenablage";
+  QTest::newRow("the menu") << "the menu"
+                            << "Keine Zahl in der Zwischenablage";
+  QTest::newRow("the primary selection") << "the primary selection"
+                                         << "Keine Zahl in der Auswahl";
+}
+
+void EditKeysWindowTest::rejectedPasteSaysWhy() {
+  QFETCH(QString, how);
+  QFETCH(QString, tooltip);
+  QToolTip::hideText();
+  Type("42");
+  RefusePaste(how);
+  QTRY_VERIFY(QToolTip::isVisible());
+  QCOMPARE(QToolTip::text(), tooltip);
+  QCOMPARE(Display()->text(), QString(" 42"));
+  Type("<");
+  QCOMPARE(Display()->text(), QString(" 4"));
+}
+
+void EditKeysWindowTest::rejectionGoesAfterAFewSeconds() {
+  QToolTip::hideText();
+  RefusePaste("Ctrl+V");
+  QTRY_VERIFY(QToolTip::isVisible());
+  QTest::qWait(2000);
+  QVERIFY(QToolTip::isVisible());
+  QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 2500);
+}
+
+void EditKeysWindowTest::acceptedPasteSaysNothing() {
+  QToolTip::hideText();
+  QApplication::clipboard()->setText("12,5");
+  QTest::keyClick(Button("Command1(5)"), Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(Display()->text(), QString(" 12.5"));
+  QTest::qWait(50);
+  QVERIFY(!QToolTip::isVisible());
 }
 
 void EditKeysWindowTest::copy_data() {

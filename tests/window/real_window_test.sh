@@ -2,11 +2,15 @@
 # Starts the built program under its own Xvfb, checks the real window's size and size hints, its
 # place in the middle of the screen and its X11 class, clicks 7 + 3 = at the buttons' centres,
 # reads the display back through the clipboard, types with Backspace, copies and pastes through
-# the clipboard and the primary selection, and closes the window as a window manager would.
+# the clipboard and the primary selection, pastes from owners that serve the clipboard well and
+# badly, closes the window as a window manager would, and ends the X server under a paste.
 set -euo pipefail
 zifferlo=$1
 close_window=$2
 silent_owner=$3
+script_owner=$4
+# Copies write the locale's decimal separator: this test reads them with a point.
+export LC_ALL=C.UTF-8
 
 source "$(dirname "$0")/xvfb.sh"
 
@@ -128,6 +132,160 @@ asking=0.2
 expect_clipboard "78" "a paste the clipboard's owner never answers, then 8"
 hung=$((($(date +%s%N) - started) / 1000000))
 [ "$hung" -lt 1800 ] || fail "a paste nobody answers held up the window for $hung ms"
+kill "$owner"
+wait "$owner" 2>/dev/null || true
+owner=""
+
+threads() { find "/proc/$app/task" -mindepth 1 -maxdepth 1 | wc -l; }
+connections() { find "/proc/$app/fd" -lname 'socket:*' | wc -l; }
+start_threads=$(threads)
+start_connections=$(connections)
+# Waits until the program has no thread and no connection more than at the start.
+expect_back_to_start() {
+  for _ in $(seq 40); do
+    [ "$(threads)" -eq "$start_threads" ] && [ "$(connections)" -eq "$start_connections" ] &&
+      return 0
+    sleep 0.1
+  done
+  fail "$1: $(threads) threads and $(connections) sockets, not $start_threads and $start_connections"
+}
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+start_owner() {
+  "$script_owner" "$@" >"$work/owner" 2>>"$work/owner.log" &
+  owner=$!
+  for _ in $(seq 100); do grep -q '^owner$' "$work/owner" && return 0; sleep 0.05; done
+  fail "the scripted owner ($1) did not take the clipboard"
+}
+stop_owner() {
+  kill "$owner" 2>/dev/null || true
+  wait "$owner" 2>/dev/null || true
+  owner=""
+}
+await_owner_line() {
+  for _ in $(seq 100); do grep -q "^$1" "$work/owner" && return 0; sleep 0.05; done
+  fail "$2: the owner never said '$1': $(cat "$work/owner")"
+}
+# The owner's time between two of its lines, in milliseconds.
+owner_span() {
+  echo $(($(sed -n "s/^$2 //p" "$work/owner" | head -1) - $(sed -n "s/^$1 //p" "$work/owner" | head -1)))
+}
+
+# A paste of what a scripted owner serves, after "7": the value shown, copied.
+paste_case() {
+  local name=$1 expected=$2
+  shift 2
+  start_owner "$@"
+  local started
+  started=$(now_ms)
+  xdotool key --clearmodifiers Escape 7 ctrl+v ctrl+c
+  expect_clipboard "$expected" "$name"
+  local took=$(($(now_ms) - started))
+  [ "$took" -lt 1500 ] || fail "$name: the paste took $took ms"
+  grep -q '^request time=[1-9]' "$work/owner" || fail "$name: asked without the key's time"
+  stop_owner
+}
+asking=2
+blanks=$(printf '%999s' '')
+paste_case "a UTF-8 text" "-42" text $'\u221242'
+paste_case "UTF8_STRING refused, then a Latin-1 STRING" "1234.5" latin1 $'1\xa0234,5'
+paste_case "an answer naming a property never set" "7" noproperty
+paste_case "an answer in 16-bit units" "7" format16 "4242"
+paste_case "a text ending in a NUL byte" "42" nul "42"
+paste_case "a short text piece by piece" "1234.5" incr "1 234,5" 3
+paste_case "exactly 1,000 characters piece by piece" "5" incr "${blanks}5" 100
+paste_case "1,001 characters piece by piece" "7" incr "${blanks} 5" 100
+paste_case "exactly 1,000 characters" "5" text "${blanks}5"
+paste_case "1,001 characters" "7" text "${blanks} 5"
+paste_case "the owner ending after the first piece" "7" incr-die "123456" 2
+
+# A long text piece by piece is refused at once and drained to its end, on no thread of its own.
+start_owner incr "$(head -c 100000 /dev/zero | tr '\0' 1)" 4000
+started=$(now_ms)
+xdotool key --clearmodifiers Escape 7 ctrl+v ctrl+c
+expect_clipboard "7" "100,000 characters piece by piece"
+long_incr=$(($(now_ms) - started))
+[ "$long_incr" -lt 1000 ] || fail "a long text piece by piece held up the window for $long_incr ms"
+await_owner_line "done" "100,000 characters piece by piece"
+expect_back_to_start "after a long text piece by piece"
+stop_owner
+
+# While an owner keeps sending, the drain runs on the window's thread and its own connection;
+# the owner's end ends it.
+start_owner incr-slow 1000 20
+xdotool key --clearmodifiers Escape 7 ctrl+v
+await_owner_line announced "an endless text piece by piece"
+sleep 0.3
+[ "$(threads)" -eq "$start_threads" ] || fail "a drain runs $(threads) threads, not $start_threads"
+[ "$(connections)" -eq $((start_connections + 1)) ] ||
+  fail "a drain holds $(connections) sockets, not $((start_connections + 1))"
+stop_owner
+expect_back_to_start "after the owner died while sending"
+
+# An owner that announces a text piece by piece and then stalls is let go within two seconds.
+# (The copy comes after: it takes the clipboard, and the owner ends then.)
+start_owner incr-stall 100
+xdotool key --clearmodifiers Escape 7 ctrl+v
+await_owner_line gone "a stalled text piece by piece"
+stalled=$(owner_span announced gone)
+[ "$stalled" -lt 2800 ] || fail "a stalled text piece by piece was let go after $stalled ms"
+xdotool key --clearmodifiers ctrl+c
+expect_clipboard "7" "a stalled text piece by piece"
+stop_owner
+
+# A program that never answers is waited for once, not at every paste.
+"$silent_owner" >"$work/silent" &
+owner=$!
+for _ in $(seq 100); do [ -s "$work/silent" ] && break; sleep 0.05; done
+started=$(now_ms)
+xdotool key --clearmodifiers Escape 7 ctrl+v ctrl+v ctrl+v ctrl+c
+asking=0.2
+expect_clipboard "7" "three pastes nobody answers"
+silent_three=$(($(now_ms) - started))
+[ "$silent_three" -lt 1700 ] || fail "three pastes nobody answers took $silent_three ms"
+asking=2
+stop_owner
+
+# 300 quick pastes from an owner that stalls piece by piece leave the X server room for other
+# programs and the program as it started.
+start_owner incr-stall 10000000
+started=$(now_ms)
+# shellcheck disable=SC2046
+xdotool key --clearmodifiers --delay 2 Escape 7 $(yes ctrl+v | head -300)
+quick=$(($(now_ms) - started))
+timeout 5 xprop -root >/dev/null || fail "after 300 quick pastes no new program reaches the X server"
+expect_back_to_start "after 300 quick pastes"
+requests=$(grep -c '^request' "$work/owner")
+xdotool key --clearmodifiers ctrl+c
+expect_clipboard "7" "300 quick pastes"
+stop_owner
+
+# A refused paste shows its tooltip, a window of its own, for about three seconds; a click takes
+# it away.
+shown_windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
+expect_tooltip() {
+  for _ in $(seq 20); do [ "$(shown_windows)" -eq 2 ] && return 0; sleep 0.05; done
+  fail "$1 refused without a tooltip"
+}
+expect_no_tooltip() {
+  for _ in $(seq 20); do [ "$(shown_windows)" -eq 1 ] && return 0; sleep 0.05; done
+  fail "$1 left the tooltip standing"
+}
+offer clipboard "abc"
+offer primary "abc"
+xdotool key --clearmodifiers ctrl+v
+expect_tooltip "Ctrl+V"
+xdotool mousemove --sync --window "$window" 30 9 click 1
+expect_no_tooltip "a click"
+xdotool key --clearmodifiers shift+Insert
+expect_tooltip "Shift+Insert"
+xdotool mousemove --sync --window "$window" 40 9 click 1
+expect_no_tooltip "a click"
+xdotool mousemove --sync --window "$window" 100 9 click 2
+started=$(now_ms)
+expect_tooltip "a middle click"
+while [ "$(shown_windows)" -eq 2 ] && [ $(($(now_ms) - started)) -lt 6000 ]; do sleep 0.05; done
+tooltip=$(($(now_ms) - started))
+[ "$tooltip" -ge 2500 ] && [ "$tooltip" -le 4500 ] || fail "the tooltip showed for $tooltip ms"
 
 "$close_window" "$window"
 status=0
@@ -135,6 +293,52 @@ timeout 10 tail --pid="$app" -f /dev/null || fail "the program did not end when 
 wait "$app" || status=$?
 app=""
 [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/zifferlo.log")"
+stop_xvfb
+
+# The X server ending ends the program with status 1 and one line, every time: under a drain
+# (three times, as it was a race), idle, and while a paste waits for an answer. (With a runtime
+# folder, Qt has nothing else to say.)
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+for run in drain1 drain2 drain3 idle wait; do
+  start_xvfb "${screen_width}x${screen_height}"
+  "$zifferlo" 2>"$work/zifferlo.log" &
+  app=$!
+  windows=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zifferlo$') ||
+    fail "run $run: no window named Zifferlo appeared"
+  window=${windows%%$'\n'*}
+  xdotool mousemove --sync --window "$window" 60 9 click 1
+  xdotool windowfocus --sync "$window"
+  case $run in
+    drain*)
+      start_owner incr-slow 1000 10
+      xdotool key --clearmodifiers ctrl+v
+      await_owner_line announced "run $run"
+      sleep 0.2
+      ;;
+    wait)
+      "$silent_owner" >"$work/silent" 2>/dev/null &
+      owner=$!
+      for _ in $(seq 100); do [ -s "$work/silent" ] && break; sleep 0.05; done
+      xdotool key --clearmodifiers ctrl+v
+      sleep 0.3
+      ;;
+  esac
+  display=$DISPLAY
+  stop_xvfb
+  status=0
+  timeout 10 tail --pid="$app" -f /dev/null || fail "run $run: the program outlived its X server"
+  wait "$app" || status=$?
+  app=""
+  wait "$owner" 2>/dev/null || true
+  owner=""
+  [ "$status" -eq 1 ] || fail "run $run: status $status, not 1: $(cat "$work/zifferlo.log")"
+  [ "$(cat "$work/zifferlo.log")" = "zifferlo: lost the connection to the display \"$display\"" ] ||
+    fail "run $run: said '$(cat "$work/zifferlo.log")'"
+done
 echo "real window: 177 x 161, fixed, at $left,$top; class zifferlo/Zifferlo; 7 + 3 = shows ' 10';" \
   "Backspace, copy and paste work, a huge clipboard took $waited ms, a silent one $hung ms;" \
-  "closed with status 0"
+  "a long text piece by piece $long_incr ms, a stalled one let go after $stalled ms, three silent" \
+  "pastes $silent_three ms, 300 quick pastes $quick ms ($requests asked), a tooltip $tooltip ms;" \
+  "closed with status 0;" \
+  "X servers ended under a drain (3 times), idle and under a wait, status 1 each"

@@ -1,0 +1,104 @@
+#include <QClipboard>
+#include <QLocale>
+#include <QPushButton>
+#include <QtTest>
+
+#include "window/display_box.h"
+#include "window/form1_window.h"
+
+// Copy and paste through the window under the locale the test runs in (de_DE and C): what
+// crosses the clipboard carries that locale's decimal separator, the display stays as it is.
+class ClipboardLocaleTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // A German run that silently fell back to C would test nothing German.
+  void initTestCase() { QCOMPARE(German(), qEnvironmentVariable("LC_ALL").startsWith("de_DE")); }
+  void init() {
+    form_ = new window::Form1Window;
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_));
+  }
+  void cleanup() {
+    delete form_;
+    form_ = nullptr;
+  }
+
+  void copy_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("german");
+    QTest::addColumn<QString>("other");
+    QTest::newRow("12.5") << "12,5"
+                          << "12,5"
+                          << "12.5";
+    QTest::newRow("0.25") << "1/4="
+                          << "0,25"
+                          << "0.25";
+    QTest::newRow("-3") << "2-5="
+                        << "-3"
+                        << "-3";
+    QTest::newRow("1234.5, no grouping") << "1234,5"
+                                         << "1234,5"
+                                         << "1234.5";
+  }
+  void copy() {
+    QFETCH(QString, keys);
+    QFETCH(QString, german);
+    QFETCH(QString, other);
+    Type(keys);
+    QTest::keyClick(Display(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), German() ? german : other);
+  }
+
+  void paste_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("german");
+    QTest::addColumn<QString>("other");
+    QTest::newRow("1.000") << "1.000"
+                           << " 1000"
+                           << " 1";
+    QTest::newRow("-1.000") << "-1.000"
+                            << "- 1000"
+                            << "- 1";
+    QTest::newRow("1,000") << "1,000"
+                           << " 1"
+                           << " 1000";
+    QTest::newRow("1,234") << "1,234"
+                           << " 1.234"
+                           << " 1234";
+    QTest::newRow("1.234,5") << "1.234,5"
+                             << " 1234.5"
+                             << " 1234.5";
+    QTest::newRow("- 5") << "- 5"
+                         << "- 5"
+                         << "- 5";
+    QTest::newRow("0 .25") << "0 .25"
+                           << "0 .25"
+                           << "0 .25";
+  }
+  void paste() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, german);
+    QFETCH(QString, other);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(Display(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Display()->text(), German() ? german : other);
+  }
+
+ private:  // NOLINT(readability-redundant-access-specifiers)
+  static bool German() { return QLocale::system().decimalPoint() == ","; }
+  [[nodiscard]] window::DisplayBox* Display() const {
+    return form_->findChild<window::DisplayBox*>("Text");
+  }
+  // Types at the display: digits, ",", and "+-*/=" as the keyboard gives them.
+  void Type(const QString& keys) const {
+    for (const QChar key : keys) {
+      QTest::keyClick(Display(), key.toLatin1());
+    }
+  }
+
+  window::Form1Window* form_ = nullptr;
+};
+
+QTEST_MAIN(ClipboardLocaleTest)
+#include "clipboard_locale_test.moc"

@@ -1,0 +1,215 @@
+// Takes the X11 clipboard and answers requests for it in one of the ways real programs do, well
+// or badly, so that a test can paste from it:
+//   text TEXT            TEXT as UTF8_STRING (and as STRING)
+//   latin1 TEXT          refuses UTF8_STRING; TEXT's bytes as a Latin-1 STRING
+//   noproperty           names a property in its answer but never sets it
+//   format16 TEXT        TEXT in 16-bit units
+//   nul TEXT             TEXT and one NUL byte
+//   incr TEXT CHUNK      TEXT piece by piece (INCR), CHUNK bytes a piece
+//   incr-stall SIZE      announces SIZE bytes piece by piece, then sends nothing
+//   incr-die TEXT CHUNK  sends the first piece of TEXT, then ends
+//   incr-slow CHUNK MS   sends pieces of CHUNK bytes every MS milliseconds, never the last one
+// Prints "owner" once it holds the clipboard, then one line for each request ("request time=T"),
+// for each piece by piece transfer "announced AT", "done AT" or "gone AT" (the requestor's window
+// went away; AT in milliseconds of a steady clock), and ends when it loses the clipboard or is
+// killed.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <poll.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace {
+
+long long Now() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+void Say(const std::string& line) {
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+struct Transfer {
+  Atom property = None;
+  std::size_t sent = 0;
+  bool last_sent = false;
+};
+
+struct Owner {
+  Display* display = nullptr;
+  std::string mode;
+  std::string text;
+  std::size_t chunk = 0;
+  std::size_t announced = 0;
+  int pause_ms = 0;
+  Atom utf8 = None;
+  Atom incremental = None;
+  std::map<Window, Transfer> transfers;
+
+  [[nodiscard]] bool Incremental() const { return mode.starts_with("incr"); }
+
+  void Set(Window requestor, Atom property, Atom type, int format, const void* data, int items) {
+    XChangeProperty(display, requestor, property, type, format, PropModeReplace,
+                    static_cast<const unsigned char*>(data), items);
+  }
+
+  // Writes the next piece of the transfer to `requestor`; the empty piece after the last.
+  void SendPiece(Window requestor, Transfer& transfer) {
+    const std::size_t size = std::min(chunk, text.size() - std::min(text.size(), transfer.sent));
+    if (mode == "incr-slow") {
+      const std::string piece(chunk, '1');
+      Set(requestor, transfer.property, utf8, 8, piece.data(), static_cast<int>(piece.size()));
+      return;
+    }
+    if (size == 0) {
+      transfer.last_sent = true;
+    }
+    Set(requestor, transfer.property, utf8, 8, text.data() + std::min(transfer.sent, text.size()),
+        static_cast<int>(size));
+    transfer.sent += size;
+    if (mode == "incr-die") {
+      XSync(display, False);
+      std::exit(0);
+    }
+  }
+
+  void Answer(const XSelectionRequestEvent& request) {
+    Say("request time=" + std::to_string(request.time));
+    XSelectionEvent answer{};
+    answer.type = SelectionNotify;
+    answer.requestor = request.requestor;
+    answer.selection = request.selection;
+    answer.target = request.target;
+    answer.time = request.time;
+    answer.property = request.property;
+    const bool text_target = request.target == utf8 || request.target == XA_STRING;
+    if (!text_target || (mode == "latin1" && request.target != XA_STRING)) {
+      answer.property = None;
+    } else if (Incremental()) {
+      XSelectInput(display, request.requestor, PropertyChangeMask | StructureNotifyMask);
+      const long size = static_cast<long>(announced);
+      Set(request.requestor, request.property, incremental, 32, &size, 1);
+      transfers[request.requestor] = Transfer{request.property};
+      Say("announced " + std::to_string(Now()));
+    } else if (mode == "format16") {
+      Set(request.requestor, request.property, request.target, 16, text.data(),
+          static_cast<int>(text.size() / 2));
+    } else if (mode != "noproperty") {
+      const std::string sent = mode == "nul" ? text + '\0' : text;
+      Set(request.requestor, request.property, request.target, 8, sent.data(),
+          static_cast<int>(sent.size()));
+    }
+    XSendEvent(display, request.requestor, False, NoEventMask, reinterpret_cast<XEvent*>(&answer));
+    XFlush(display);
+  }
+
+  void Handle(const XEvent& event) {
+    if (event.type == SelectionRequest) {
+      Answer(event.xselectionrequest);
+    } else if (event.type == SelectionClear) {
+      std::exit(0);
+    } else if (event.type == DestroyNotify) {
+      if (transfers.erase(event.xdestroywindow.window) > 0) {
+        Say("gone " + std::to_string(Now()));
+      }
+    } else if (event.type == PropertyNotify && event.xproperty.state == PropertyDelete) {
+      const auto found = transfers.find(event.xproperty.window);
+      if (found == transfers.end() || found->second.property != event.xproperty.atom ||
+          mode == "incr-stall" || mode == "incr-slow") {
+        return;
+      }
+      if (found->second.last_sent) {
+        transfers.erase(found);
+        Say("done " + std::to_string(Now()));
+        return;
+      }
+      SendPiece(found->first, found->second);
+      XFlush(display);
+    }
+  }
+
+  // The slow sender writes its next pieces whenever the requestor has taken the last one.
+  void SendSlowPieces() {
+    for (auto& [requestor, transfer] : transfers) {
+      Atom type = None;
+      int format = 0;
+      unsigned long items = 0;
+      unsigned long after = 0;
+      unsigned char* data = nullptr;
+      if (XGetWindowProperty(display, requestor, transfer.property, 0, 0, False, AnyPropertyType,
+                             &type, &format, &items, &after, &data) == Success) {
+        XFree(data);
+        if (type == None) {
+          SendPiece(requestor, transfer);
+        }
+      }
+    }
+    XFlush(display);
+  }
+};
+
+// A requestor that went away while we asked after it is no error of ours.
+int IgnoreErrors(Display* /*display*/, XErrorEvent* /*error*/) { return 0; }
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc < 2) {
+    std::fputs("usage: x_script_owner MODE [ARGUMENTS]\n", stderr);
+    return 2;
+  }
+  Owner owner;
+  owner.mode = argv[1];
+  const auto argument = [&](int i) { return i < argc ? std::string(argv[i]) : std::string(); };
+  if (owner.mode == "incr-stall") {
+    owner.announced = std::strtoul(argument(2).c_str(), nullptr, 10);
+  } else if (owner.mode == "incr-slow") {
+    owner.chunk = std::strtoul(argument(2).c_str(), nullptr, 10);
+    owner.pause_ms = std::atoi(argument(3).c_str());
+    owner.announced = 1U << 30U;
+  } else {
+    owner.text = argument(2);
+    owner.chunk = std::strtoul(argument(3).c_str(), nullptr, 10);
+    owner.announced = owner.text.size();
+  }
+  owner.display = XOpenDisplay(nullptr);
+  if (owner.display == nullptr) {
+    std::fputs("x_script_owner: cannot open the display\n", stderr);
+    return 1;
+  }
+  XSetErrorHandler(IgnoreErrors);
+  Display* display = owner.display;
+  owner.utf8 = XInternAtom(display, "UTF8_STRING", False);
+  owner.incremental = XInternAtom(display, "INCR", False);
+  const Window window =
+      XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+  const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
+  XSetSelectionOwner(display, clipboard, window, CurrentTime);
+  XSync(display, False);
+  if (XGetSelectionOwner(display, clipboard) != window) {
+    std::fputs("x_script_owner: could not take the clipboard\n", stderr);
+    return 1;
+  }
+  Say("owner");
+  for (;;) {
+    while (XPending(display) > 0) {
+      XEvent event;
+      XNextEvent(display, &event);
+      owner.Handle(event);
+    }
+    pollfd readable{ConnectionNumber(display), POLLIN, 0};
+    poll(&readable, 1, owner.pause_ms > 0 ? owner.pause_ms : -1);
+    if (owner.mode == "incr-slow") {
+      owner.SendSlowPieces();
+    }
+  }
+}
