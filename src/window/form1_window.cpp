@@ -17,6 +17,7 @@
 #include "window/display_menu.h"
 #include "window/edit_keys.h"
 #include "window/key_table.h"
+#include "window/window_icon.h"
 
 namespace window {
 namespace {
@@ -40,11 +41,7 @@ Form1Window::Form1Window(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
   setObjectName("Form1");
   setWindowTitle(kTitle);
-  QIcon icon;
-  for (const int size : {16, 32, 48, 64, 128}) {
-    icon.addFile(QString(":/zifferlo-%1.png").arg(size));
-  }
-  setWindowIcon(icon);
+  SetUpWindowIcon(*this);
   setFixedSize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwipsPerPixel);
   BuildControls();
   display_->setText(kBanner);
