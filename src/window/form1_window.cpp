@@ -22,6 +22,7 @@
 #include "window/display_menu.h"
 #include "window/edit_keys.h"
 #include "window/key_table.h"
+#include "window/window_icon.h"
 
 namespace window {
 namespace {
@@ -87,11 +88,7 @@ Form1Window::Form1Window(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
   setObjectName("Form1");
   setWindowTitle(kTitle);
-  QIcon icon;
-  for (const int size : {16, 32, 48, 64, 128}) {
-    icon.addFile(QString(":/zifferlo-%1.png").arg(size));
-  }
-  setWindowIcon(icon);
+  SetUpWindowIcon(*this);
   BuildControls();
   display_->setText(kBanner);
   // The banner is the one text that must show whole; numbers longer than the display scroll.
