@@ -162,8 +162,9 @@ qreal DisplayBox::LineTop(const QRect& text_rect) const {
 }
 
 qreal DisplayBox::Advance(QChar c) const {
-  if (c.unicode() < std::size(ascii_advances_)) {
-    return ascii_advances_[c.unicode()];
+  const auto tabled = static_cast<std::size_t>(c.unicode() - kFirstTabled);
+  if (tabled < std::size(ascii_advances_)) {
+    return ascii_advances_[tabled];
   }
   return QFontMetricsF(font()).horizontalAdvance(c);
 }
@@ -172,7 +173,8 @@ void DisplayBox::MeasureFrom(qsizetype first) {
   if (first == 0) {
     const QFontMetricsF metrics(font());
     for (std::size_t c = 0; c < std::size(ascii_advances_); ++c) {
-      ascii_advances_[c] = metrics.horizontalAdvance(QChar(static_cast<char16_t>(c)));
+      ascii_advances_[c] =
+          metrics.horizontalAdvance(QChar(static_cast<char16_t>(kFirstTabled + c)));
     }
   }
   edges_.resize(first + 1);
@@ -241,8 +243,8 @@ void DisplayBox::CheckInvariants() const {
   Q_ASSERT(edges_.front() == 0.0);
   Q_ASSERT(std::is_sorted(edges_.cbegin(), edges_.cend()));
   const QFontMetricsF metrics(font());
-  Q_ASSERT(ascii_advances_['0'] == metrics.horizontalAdvance(QLatin1Char('0')));
-  Q_ASSERT(ascii_advances_[' '] == metrics.horizontalAdvance(QLatin1Char(' ')));
+  Q_ASSERT(Advance(QLatin1Char('0')) == metrics.horizontalAdvance(QLatin1Char('0')));
+  Q_ASSERT(Advance(QLatin1Char(' ')) == metrics.horizontalAdvance(QLatin1Char(' ')));
   Q_ASSERT(cursor_ >= 0 && cursor_ <= text_.size());
   Q_ASSERT(anchor_ >= 0 && anchor_ <= text_.size());
   Q_ASSERT(scroll_ >= 0.0 && scroll_ <= ScrollLimit());

@@ -21,7 +21,7 @@ namespace window {
 //
 // Invariants, checked after every change in debug builds:
 // - edges_.size() == text_.size() + 1, edges_[0] == 0, and edges_ never decreases;
-// - ascii_advances_ are those of font();
+// - ascii_advances_ are those of font() for " " to "~";
 // - 0 <= cursor_, anchor_ <= text_.size();
 // - 0 <= scroll_ <= max(0, width of the text - room for it).
 // Inside, every index is a qsizetype, as QString's; the functions take and give int, as
@@ -90,7 +90,10 @@ class DisplayBox : public QWidget {
 
   QString text_;
   QList<qreal> edges_{0.0};  // edges_[i]: width of the first i characters
-  qreal ascii_advances_[128] = {};
+  // Only the printable ASCII characters are measured ahead: the control characters are in no
+  // font, and looking each of them up in the fallback fonts would cost the start 2 ms.
+  static constexpr char16_t kFirstTabled = 0x20;
+  qreal ascii_advances_[0x7f - kFirstTabled] = {};  // [c - kFirstTabled]: the advance of c
   qsizetype cursor_ = 0;
   qsizetype anchor_ = 0;
   qreal scroll_ = 0.0;  // how far the text is moved to the left to keep the cursor in view
