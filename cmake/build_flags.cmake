@@ -1,0 +1,27 @@
+include_guard()
+# Warnings everywhere, and with ZIFFERLO_HARDEN the hardening each toolchain offers: for GCC and
+# clang that of Debian's own packages, the relocation flags only where the linker takes them (ELF
+# linkers); for MSVC control-flow guard and the address space layout flags.
+include(CheckLinkerFlag)
+
+if(MSVC)
+  add_compile_options(/W4 /permissive- /utf-8)
+else()
+  add_compile_options(-Wall -Wextra -Wpedantic)
+endif()
+
+if(ZIFFERLO_HARDEN)
+  include(CheckPIESupported)
+  check_pie_supported()
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  if(MSVC)
+    add_compile_options(/guard:cf)
+    add_link_options(/guard:cf /DYNAMICBASE /HIGHENTROPYVA /NXCOMPAT)
+  else()
+    add_compile_options(-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2 -fstack-protector-strong)
+    check_linker_flag(CXX "-Wl,-z,relro,-z,now" ZIFFERLO_LINKER_HAS_RELRO)
+    if(ZIFFERLO_LINKER_HAS_RELRO)
+      add_link_options(-Wl,-z,relro,-z,now)
+    endif()
+  endif()
+endif()
