@@ -19,6 +19,9 @@ if(ZIFFERLO_HARDEN)
     add_link_options(/guard:cf /DYNAMICBASE /HIGHENTROPYVA /NXCOMPAT)
   else()
     add_compile_options(-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2 -fstack-protector-strong)
+    # Where the C library has no stack protector of its own (MinGW-w64), linking with the flag
+    # brings in GCC's.
+    add_link_options(-fstack-protector-strong)
     check_linker_flag(CXX "-Wl,-z,relro,-z,now" ZIFFERLO_LINKER_HAS_RELRO)
     if(ZIFFERLO_LINKER_HAS_RELRO)
       add_link_options(-Wl,-z,relro,-z,now)

@@ -11,6 +11,19 @@ namespace calc {
 
 #if ZIFFERLO_FAST_FLOAT
 
+namespace {
+
+bool SpellsInfinity(const char* first, const char* end) {
+  return std::any_of(first, end, [](char c) { return c == 'i' || c == 'I'; });
+}
+
+bool MantissaIsNonzero(const char* first, const char* end) {
+  const char* mantissa_end = std::find_if(first, end, [](char c) { return c == 'e' || c == 'E'; });
+  return std::any_of(first, mantissa_end, [](char c) { return c >= '1' && c <= '9'; });
+}
+
+}  // namespace
+
 // fast_float rounds a text beyond the range to infinity or zero and calls that a success.
 std::from_chars_result DoubleFromChars(const char* first, const char* last, double& value) {
   double read = 0.0;
@@ -18,10 +31,8 @@ std::from_chars_result DoubleFromChars(const char* first, const char* last, doub
   if (error != std::errc()) {
     return {end, error};
   }
-  const char* mantissa_end = std::find_if(first, end, [](char c) { return c == 'e' || c == 'E'; });
-  const bool nonzero = std::any_of(first, mantissa_end, [](char c) { return c >= '1' && c <= '9'; });
-  const bool spelled_infinity = std::any_of(first, end, [](char c) { return c == 'i' || c == 'I'; });
-  if ((std::isinf(read) && !spelled_infinity) || (read == 0.0 && nonzero)) {
+  if (std::isinf(read) ? !SpellsInfinity(first, end)
+                       : read == 0.0 && MantissaIsNonzero(first, end)) {
     return {end, std::errc::result_out_of_range};
   }
   value = read;

@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FromCharsCase{"2.5", std::errc(), 2.5, 3},
                     FromCharsCase{"0.000e999", std::errc(), 0.0, 9},
                     FromCharsCase{"1.5E3x", std::errc(), 1500.0, 5},
-                    FromCharsCase{"4.9e-324", std::errc(), std::numeric_limits<double>::denorm_min(), 8},
+                    FromCharsCase{"4.9e-324", std::errc(),
+                                  std::numeric_limits<double>::denorm_min(), 8},
                     FromCharsCase{"1.7976931348623157e308", std::errc(),
                                   std::numeric_limits<double>::max(), 22},
                     FromCharsCase{"inf", std::errc(), std::numeric_limits<double>::infinity(), 3}));
