@@ -48,7 +48,7 @@ test: build build-asan build-mingw build-libcxx build-nox11
 	$(WINE) wineboot --init
 	ctest --test-dir build-mingw --output-on-failure -j $(JOBS)
 	ctest --test-dir build-libcxx --output-on-failure -j $(JOBS)
-	ctest --test-dir build-nox11 --output-on-failure -j $(JOBS) -L offscreen
+	ctest --test-dir build-nox11 --output-on-failure -j $(JOBS) -L 'offscreen|linking'
 
 run: build
 	build/src/window/zifferlo
