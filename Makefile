@@ -25,9 +25,11 @@ build-asan: deps
 	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)"
 	cmake --build build-asan -j $(JOBS)
 
-# The logic for Windows, cross-built with MinGW-w64, its resource file too; the tests run under Wine.
+# The logic for Windows, cross-built with MinGW-w64, and the resource file; the tests run under
+# Wine.
 build-mingw: deps
-	cmake -S . -B build-mingw -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake $(LOGIC_ONLY)
+	cmake -S . -B build-mingw -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
+	  $(LOGIC_ONLY)
 	cmake --build build-mingw -j $(JOBS)
 
 # The logic with clang and libc++, macOS's toolchain family.

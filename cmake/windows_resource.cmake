@@ -9,5 +9,6 @@ if(CMAKE_RC_COMPILER)
   set(ZIFFERLO_ICO ${PROJECT_SOURCE_DIR}/data/zifferlo.ico)
   configure_file(${PROJECT_SOURCE_DIR}/data/zifferlo.rc.in ${PROJECT_BINARY_DIR}/zifferlo.rc @ONLY)
   add_library(zifferlo_resource OBJECT ${PROJECT_BINARY_DIR}/zifferlo.rc)
-  set_source_files_properties(${PROJECT_BINARY_DIR}/zifferlo.rc PROPERTIES OBJECT_DEPENDS ${ZIFFERLO_ICO})
+  set_source_files_properties(${PROJECT_BINARY_DIR}/zifferlo.rc PROPERTIES
+    OBJECT_DEPENDS ${ZIFFERLO_ICO})
 endif()
