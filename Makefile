@@ -43,12 +43,18 @@ build-nox11: deps
 	cmake -S . -B build-nox11 -DZIFFERLO_X11=OFF -DZIFFERLO_FUZZ=OFF
 	cmake --build build-nox11 -j $(JOBS)
 
+# For the Windows tests the Wine prefix is set up first, and one Wine server serves them all: a
+# server started and ended with each test costs time, and now and then a test's start. Wine's
+# programs get no output of make's to hold open.
 test: build build-asan build-mingw build-libcxx build-nox11
 	ctest --test-dir build --output-on-failure -j $(JOBS)
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
-	# A new Wine prefix takes seconds to set up; the first test must not time out on it.
-	$(WINE) wineboot --init
-	ctest --test-dir build-mingw --output-on-failure -j $(JOBS)
+	mkdir -p build-mingw/wine
+	$(WINE) wineserver --kill 2>/dev/null || true
+	$(WINE) wineserver --persistent >/dev/null 2>&1
+	$(WINE) wineboot --init >/dev/null 2>&1
+	status=0; ctest --test-dir build-mingw --output-on-failure -j $(JOBS) || status=$$?; \
+	  $(WINE) wineserver --kill; exit $$status
 	ctest --test-dir build-libcxx --output-on-failure -j $(JOBS)
 	ctest --test-dir build-nox11 --output-on-failure -j $(JOBS) -L 'offscreen|linking'
 
