@@ -1,5 +1,6 @@
-# Cross-builds for 64-bit Windows with MinGW-w64's GCC (the POSIX thread model, which
-# std::thread needs), and runs what it builds under Wine, in a Wine prefix of the build's own.
+# Cross-builds for 64-bit Windows with MinGW-w64's GCC (the POSIX thread model, whose standard
+# library has all of std::thread), and runs what it builds under Wine, in a Wine prefix of the
+# build's own.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(mingw x86_64-w64-mingw32)
