@@ -1,3 +1,4 @@
+include_guard()
 # The launcher icons are rendered from the one scalable icon at build time.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(ZIFFERLO_ICON_SVG ${PROJECT_SOURCE_DIR}/data/${ZIFFERLO_ID}.svg)

@@ -1,5 +1,9 @@
+include_guard()
 # The names that tie the program, its desktop entry, metainfo, icons and package together. The
 # version is the project's own; the date is the day of its release.
 set(ZIFFERLO_ID de.zifferlo.Zifferlo)
 set(ZIFFERLO_ORGANIZATION_DOMAIN zifferlo.de)
 set(ZIFFERLO_RELEASE_DATE 2026-12-18)
+# "Copyright (c) YEAR HOLDER", as LICENSE has it, for the Windows and macOS program information.
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE license_lines LIMIT_COUNT 3)
+list(GET license_lines 2 ZIFFERLO_COPYRIGHT_NOTICE)

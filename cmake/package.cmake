@@ -1,3 +1,4 @@
+include_guard()
 # make package: a .deb of the installed files, its dependencies found by dpkg-shlibdeps, with the
 # copyright, changelog and description that Debian's policy asks of every package.
 include(GNUInstallDirs)

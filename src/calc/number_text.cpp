@@ -7,6 +7,8 @@
 #include <limits>
 #include <system_error>
 
+#include "calc/double_from_chars.h"
+
 namespace calc {
 namespace {
 
@@ -115,7 +117,7 @@ double ReadNumber(std::string_view text) {
     return 0.0;
   }
   double value = 0.0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  const auto [end, error] = DoubleFromChars(number.data(), number.data() + number.size(), value);
   if (error == std::errc::invalid_argument) {
     return 0.0;
   }

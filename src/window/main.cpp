@@ -9,8 +9,10 @@
 
 int main(int argc, char* argv[]) {
   // A launcher may have closed the stream our errors go to; a warning of Qt's must not end the
-  // program then.
+  // program then. Windows has no such signal.
+#ifdef SIGPIPE
   std::signal(SIGPIPE, SIG_IGN);
+#endif
   if (const auto status = window::AnswerCommandLine(argc, argv)) {
     return *status;
   }

@@ -73,6 +73,7 @@ void WatchConnection(QtMsgType type, const QMessageLogContext& context, const QS
 }  // namespace
 
 bool CheckDisplayNamed() {
+#ifdef ZIFFERLO_DISPLAY_FROM_ENVIRONMENT
   if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
       !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
     return true;
@@ -80,6 +81,10 @@ bool CheckDisplayNamed() {
   std::fputs("zifferlo: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are empty)\n",
              stderr);
   return false;
+#else
+  // Windows and macOS have one display of their own, named nowhere.
+  return true;
+#endif
 }
 
 void WatchStart(int argc, char* argv[]) {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/double_from_chars.h"
 #include "short_text.h"
 
 namespace {
@@ -174,7 +175,7 @@ std::vector<double> NormalDoubles() {
     if (i % 2 == 1) {
       const auto typed = std::to_string(bits(random)).substr(0, digits(random)) + "e" +
                          std::to_string(exponent(random));
-      std::from_chars(typed.data(), typed.data() + typed.size(), value);
+      calc::DoubleFromChars(typed.data(), typed.data() + typed.size(), value);
     }
     if (std::isnormal(value) && std::fabs(value) <= 1.79769313486231e308) {
       values.push_back(value);
