@@ -59,7 +59,7 @@ test: build build-asan build-mingw build-libcxx build-nox11
 	ctest --test-dir build-nox11 --output-on-failure -j $(JOBS) -L 'offscreen|linking'
 
 run: build
-	build/src/window/zifferlo
+	build/src/app/zifferlo
 
 # Not part of the tests: the logic beside the standard library, a key press in the window on long
 # entries, and start-up beside a bare Qt program with the same controls.
