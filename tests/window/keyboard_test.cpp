@@ -24,9 +24,10 @@ class KeyboardTest : public QObject {
   void closeKeys_data();
   void closeKeys();
 
- private:
-  QPushButton* Button(const QString& name) const;
-  window::DisplayBox* Display() const;
+  // The slots above are the tests; what follows is not (clang-tidy cannot see the moc keyword).
+ private:  // NOLINT(readability-redundant-access-specifiers)
+  [[nodiscard]] QPushButton* Button(const QString& name) const;
+  [[nodiscard]] window::DisplayBox* Display() const;
 
   Form1Window* form_ = nullptr;
 };
