@@ -64,7 +64,7 @@ test-logic: build
 	ctest --preset logic -j $(JOBS)
 
 run: build
-	build/src/window/zifferlo
+	build/src/app/zifferlo
 
 # Not part of the tests: the logic beside the standard library, a key press in the window on long
 # entries, and start-up beside a bare Qt program with the same controls.

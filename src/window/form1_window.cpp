@@ -14,14 +14,12 @@
 #include <map>
 #include <vector>
 
-#include "window/close_keys.h"
 #include "window/control_table.h"
+#include "window/copy_paste.h"
 #include "window/design_scale.h"
 #include "window/display_box.h"
-#include "window/display_clipboard.h"
 #include "window/display_menu.h"
-#include "window/edit_keys.h"
-#include "window/key_table.h"
+#include "window/keyboard.h"
 #include "window/window_icon.h"
 
 namespace window {

@@ -7,7 +7,7 @@
 #include "calc/form1.h"
 #include "calc/form1_view.h"
 #include "window/control_table.h"
-#include "window/key_table.h"
+#include "window/keyboard.h"
 
 class QAbstractButton;
 

@@ -11,14 +11,13 @@
 namespace {
 
 using calc_test::KeyCase;
+using calc_test::KeySequence;
 using calc_test::Press;
 using calc_test::RecordingView;
 
 constexpr const char* kBanner = RecordingView::kBanner;
 constexpr const char* kDivisionByZero = "Fehler: Division durch Null!";
 constexpr const char* kOverflow = "Fehler: Überlauf!";
-
-class KeySequence : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeySequence, ShowsTheDisplayAfterEachKey) { calc_test::ExpectKeySequence(GetParam().steps); }
 
@@ -106,24 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{
             "PointOnePlusPointTwo",
             {{",", "0."}, {"1", "0 .1"}, {"+", "0 .1"}, {",", "0."}, {"2", "0 .2"}, {"=", "0 .3"}}},
-        KeyCase{"SixteenthDigitTurnsToExponentFormAndFurtherDigitsGoToTheExponent",
-                {{"1", " 1"},
-                 {"2", " 12"},
-                 {"3", " 123"},
-                 {"4", " 1234"},
-                 {"5", " 12345"},
-                 {"6", " 123456"},
-                 {"7", " 1234567"},
-                 {"8", " 12345678"},
-                 {"9", " 123456789"},
-                 {"1", " 1234567891"},
-                 {"2", " 12345678912"},
-                 {"3", " 123456789123"},
-                 {"4", " 1234567891234"},
-                 {"5", " 12345678912345"},
-                 {"6", " 123456789123456"},
-                 {"7", " 1.23456789123457E+15"},
-                 {"8", " 1.23456789123457E+158"}}},
+        KeyCase{
+            "SixteenthDigitTurnsToExponentFormAndFurtherDigitsGoToTheExponent",
+            calc_test::Then(calc_test::SixteenDigitsTyped(), {{"8", " 1.23456789123457E+158"}})},
         KeyCase{"SmallFractionsTurnToExponentForm",
                 {{",", "0."},
                  {"0", "0.0"},

@@ -25,6 +25,11 @@ struct KeyCase {
 
 inline void PrintTo(const KeyCase& key_case, std::ostream* os) { *os << key_case.name; }
 
+// Key cases pressed on a freshly started calculator. Its one test, ShowsTheDisplayAfterEachKey,
+// is defined in form1_keys_test.cpp; the files of the test program instantiate it with their
+// tables, each under a prefix of its own.
+class KeySequence : public testing::TestWithParam<KeyCase> {};
+
 // Sixteen digits from the start: the fifteenth still shows as typed, the sixteenth turns the entry
 // into the exponent form.
 inline std::vector<Step> SixteenDigitsTyped() {

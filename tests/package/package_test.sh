@@ -27,7 +27,7 @@ recommends=$(dpkg-deb -f "$deb" Recommends)
 for package in qt6-wayland qt6-translations-l10n; do
   grep -qw "$package" <<<"$recommends" || fail "Recommends lacks $package: $recommends"
 done
-[ "$(dpkg-deb -f "$deb" Version)" = "$("$build/src/window/zifferlo" --version | cut -d' ' -f2)" ] ||
+[ "$(dpkg-deb -f "$deb" Version)" = "$("$build/src/app/zifferlo" --version | cut -d' ' -f2)" ] ||
   fail "the package's version is not the program's"
 
 # Stripped as Debian strips: lintian counts a left .comment or .note only as information.

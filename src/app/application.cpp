@@ -1,18 +1,18 @@
-#include "window/application.h"
+#include "app/application.h"
 
 #include <QApplication>
 
+#include "app/qt_german.h"
 #include "window/form1_window.h"
-#include "window/qt_german.h"
 
-namespace window {
+namespace app {
 
 void SetUpApplication() {
-  QApplication::setApplicationName(Form1Window::kTitle);
+  QApplication::setApplicationName(window::Form1Window::kTitle);
   QApplication::setApplicationVersion(ZIFFERLO_VERSION);
   QApplication::setOrganizationDomain(ZIFFERLO_ORGANIZATION_DOMAIN);
   QGuiApplication::setDesktopFileName(ZIFFERLO_DESKTOP_ID);
   UseQtGermanStrings();
 }
 
-}  // namespace window
+}  // namespace app

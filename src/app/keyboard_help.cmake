@@ -23,10 +23,10 @@ file(CONFIGURE OUTPUT "${OUTPUT}" CONTENT "#pragma once
 #include <utility>
 
 // Written from man/keyboard.tsv by keyboard_help.cmake: keys, and what they do.
-namespace window {
+namespace app {
 
 inline constexpr std::pair<std::string_view, std::string_view> kKeyboardHelp[] = {
 @entries@};
 
-}  // namespace window
+}  // namespace app
 " @ONLY)

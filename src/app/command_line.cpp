@@ -1,4 +1,4 @@
-#include "window/command_line.h"
+#include "app/command_line.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -6,9 +6,9 @@
 #include <array>
 #include <cstdio>
 
-#include "window/keyboard_help.h"
+#include "app/keyboard_help.h"
 
-namespace window {
+namespace app {
 namespace {
 
 constexpr int kUsageStatus = 2;
@@ -129,4 +129,4 @@ std::optional<int> AnswerCommandLine(int& argc, char* argv[]) {
   return std::nullopt;
 }
 
-}  // namespace window
+}  // namespace app

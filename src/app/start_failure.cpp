@@ -1,4 +1,4 @@
-#include "window/start_failure.h"
+#include "app/start_failure.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace window {
+namespace app {
 namespace {
 
 QtMessageHandler previous_handler = nullptr;
@@ -101,4 +101,4 @@ void WatchStart(int argc, char* argv[]) {
 
 void EndStartWatch() { qInstallMessageHandler(WatchConnection); }
 
-}  // namespace window
+}  // namespace app

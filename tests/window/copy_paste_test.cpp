@@ -1,3 +1,5 @@
+#include "window/copy_paste.h"
+
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -6,17 +8,16 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include "app/application.h"
 #include "calc/form1.h"
-#include "window/application.h"
 #include "window/display_box.h"
-#include "window/display_clipboard.h"
 #include "window/form1_window.h"
 
 using window::Form1Window;
 
 // Backspace, paste and copy as the user reaches them in the window: by keyboard wherever the
 // focus is, and through the display's context menu.
-class EditKeysWindowTest : public QObject {
+class CopyPasteTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -56,22 +57,22 @@ class EditKeysWindowTest : public QObject {
 };
 
 // As the program starts: with its names and Qt's German strings.
-void EditKeysWindowTest::initTestCase() { window::SetUpApplication(); }
+void CopyPasteTest::initTestCase() { app::SetUpApplication(); }
 
-void EditKeysWindowTest::init() {
+void CopyPasteTest::init() {
   QApplication::clipboard()->clear();
   form_ = new Form1Window;
   form_->show();
   QVERIFY(QTest::qWaitForWindowExposed(form_));
 }
 
-void EditKeysWindowTest::cleanup() {
+void CopyPasteTest::cleanup() {
   delete form_;
   form_ = nullptr;
 }
 
 // Types characters at the focused button; "<" stands for Backspace.
-void EditKeysWindowTest::Type(const QString& keys) {
+void CopyPasteTest::Type(const QString& keys) {
   for (const QChar key : keys) {
     if (key == '<') {
       QTest::keyClick(Button("Command1(5)"), Qt::Key_Backspace);
@@ -81,14 +82,14 @@ void EditKeysWindowTest::Type(const QString& keys) {
   }
 }
 
-QMenu* EditKeysWindowTest::OpenContextMenu() {
+QMenu* CopyPasteTest::OpenContextMenu() {
   const QPoint inside = Display()->rect().center();
   QContextMenuEvent event(QContextMenuEvent::Mouse, inside, Display()->mapToGlobal(inside));
   QApplication::sendEvent(Display(), &event);
   return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
-void EditKeysWindowTest::backspace_data() {
+void CopyPasteTest::backspace_data() {
   QTest::addColumn<QString>("keys");
   QTest::addColumn<QString>("display");
   QTest::newRow("123<") << "123<"
@@ -103,14 +104,14 @@ void EditKeysWindowTest::backspace_data() {
                          << " 7";
 }
 
-void EditKeysWindowTest::backspace() {
+void CopyPasteTest::backspace() {
   QFETCH(QString, keys);
   QFETCH(QString, display);
   Type(keys);
   QCOMPARE(Display()->text(), display);
 }
 
-void EditKeysWindowTest::paste_data() {
+void CopyPasteTest::paste_data() {
   QTest::addColumn<int>("key");
   QTest::addColumn<int>("modifiers");
   QTest::addColumn<bool>("toDisplay");
@@ -120,7 +121,7 @@ void EditKeysWindowTest::paste_data() {
       << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << false;
 }
 
-void EditKeysWindowTest::paste() {
+void CopyPasteTest::paste() {
   QFETCH(int, key);
   QFETCH(int, modifiers);
   QFETCH(bool, toDisplay);
@@ -133,7 +134,7 @@ void EditKeysWindowTest::paste() {
   QCOMPARE(Display()->text(), QString("- 1227.5"));
 }
 
-void EditKeysWindowTest::rejectedPasteChangesNothing() {
+void CopyPasteTest::rejectedPasteChangesNothing() {
   Type("42");
   QApplication::clipboard()->setText("4 + 2");
   QTest::keyClick(Button("Command1(5)"), Qt::Key_V, Qt::ControlModifier);
@@ -147,7 +148,7 @@ void EditKeysWindowTest::rejectedPasteChangesNothing() {
 
 // Refuses a paste the way `how` names, with a sum on the clipboard and, offscreen, no primary
 // selection at all.
-void EditKeysWindowTest::RefusePaste(const QString& how) {
+void CopyPasteTest::RefusePaste(const QString& how) {
   QApplication::clipboard()->setText("4 + 2");
   if (how == "Ctrl+V") {
     QTest::keyClick(Button("Command1(5)"), Qt::Key_V, Qt::ControlModifier);
@@ -172,7 +173,7 @@ void EditKeysWindowTest::RefusePaste(const QString& how) {
   }
 }
 
-void EditKeysWindowTest::rejectedPasteSaysWhy_data() {
+void CopyPasteTest::rejectedPasteSaysWhy_data() {
   QTest::addColumn<QString>("how");
   QTest::addColumn<QString>("tooltip");
   QTest::newRow("Ctrl+V") << "Ctrl+V"
@@ -185,7 +186,7 @@ void EditKeysWindowTest::rejectedPasteSaysWhy_data() {
                                          << "Keine Zahl in der Auswahl";
 }
 
-void EditKeysWindowTest::rejectedPasteSaysWhy() {
+void CopyPasteTest::rejectedPasteSaysWhy() {
   QFETCH(QString, how);
   QFETCH(QString, tooltip);
   QToolTip::hideText();
@@ -198,7 +199,7 @@ void EditKeysWindowTest::rejectedPasteSaysWhy() {
   QCOMPARE(Display()->text(), QString(" 4"));
 }
 
-void EditKeysWindowTest::rejectionGoesAfterAFewSeconds() {
+void CopyPasteTest::rejectionGoesAfterAFewSeconds() {
   QToolTip::hideText();
   RefusePaste("Ctrl+V");
   QTRY_VERIFY(QToolTip::isVisible());
@@ -207,7 +208,7 @@ void EditKeysWindowTest::rejectionGoesAfterAFewSeconds() {
   QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 2500);
 }
 
-void EditKeysWindowTest::acceptedPasteSaysNothing() {
+void CopyPasteTest::acceptedPasteSaysNothing() {
   QToolTip::hideText();
   QApplication::clipboard()->setText("12,5");
   QTest::keyClick(Button("Command1(5)"), Qt::Key_V, Qt::ControlModifier);
@@ -216,7 +217,7 @@ void EditKeysWindowTest::acceptedPasteSaysNothing() {
   QVERIFY(!QToolTip::isVisible());
 }
 
-void EditKeysWindowTest::copy_data() {
+void CopyPasteTest::copy_data() {
   QTest::addColumn<QString>("keys");
   QTest::addColumn<int>("key");
   QTest::addColumn<int>("modifiers");
@@ -232,7 +233,7 @@ void EditKeysWindowTest::copy_data() {
   QTest::newRow("Ctrl+C, part selected") << "1/4=" << int(Qt::Key_C) << ctrl << 1 << 3 << " .2";
 }
 
-void EditKeysWindowTest::copy() {
+void CopyPasteTest::copy() {
   QFETCH(QString, keys);
   QFETCH(int, key);
   QFETCH(int, modifiers);
@@ -248,7 +249,7 @@ void EditKeysWindowTest::copy() {
   QCOMPARE(QApplication::clipboard()->text(), copied);
 }
 
-void EditKeysWindowTest::copyOfTheBannerCopiesNothing() {
+void CopyPasteTest::copyOfTheBannerCopiesNothing() {
   QApplication::clipboard()->setText("kept");
   QTest::keyClick(Button("Command1(5)"), Qt::Key_C, Qt::ControlModifier);
   QCOMPARE(QApplication::clipboard()->text(), QString("kept"));
@@ -258,7 +259,7 @@ void EditKeysWindowTest::copyOfTheBannerCopiesNothing() {
   menu->close();
 }
 
-void EditKeysWindowTest::contextMenuIsGerman() {
+void CopyPasteTest::contextMenuIsGerman() {
   QMenu* menu = OpenContextMenu();
   QVERIFY(menu != nullptr);
   QStringList captions;
@@ -272,7 +273,7 @@ void EditKeysWindowTest::contextMenuIsGerman() {
                                   QString::fromUtf8("Alles auswählen")}));
 }
 
-void EditKeysWindowTest::contextMenuCopiesAndPastes() {
+void CopyPasteTest::contextMenuCopiesAndPastes() {
   Type("2-5=");
   QMenu* menu = OpenContextMenu();
   QVERIFY(menu != nullptr);
@@ -287,7 +288,7 @@ void EditKeysWindowTest::contextMenuCopiesAndPastes() {
   QCOMPARE(Display()->text(), QString(" 12.5"));
 }
 
-void EditKeysWindowTest::signKeyDescription() {
+void CopyPasteTest::signKeyDescription() {
   QPushButton* sign = Button("Command1(11)");
   QCOMPARE(sign->toolTip(), QString("Komma"));
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(sign);
@@ -303,5 +304,5 @@ void EditKeysWindowTest::signKeyDescription() {
   }
 }
 
-QTEST_MAIN(EditKeysWindowTest)
-#include "edit_keys_window_test.moc"
+QTEST_MAIN(CopyPasteTest)
+#include "copy_paste_test.moc"

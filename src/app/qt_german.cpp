@@ -1,10 +1,10 @@
-#include "window/qt_german.h"
+#include "app/qt_german.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
-namespace window {
+namespace app {
 
 void UseQtGermanStrings() {
   auto* translator = new QTranslator(QCoreApplication::instance());
@@ -15,4 +15,4 @@ void UseQtGermanStrings() {
   }
 }
 
-}  // namespace window
+}  // namespace app

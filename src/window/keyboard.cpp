@@ -1,4 +1,4 @@
-#include "window/key_table.h"
+#include "window/keyboard.h"
 
 namespace window {
 
@@ -24,6 +24,26 @@ std::optional<std::size_t> KeyRowFor(const QKeyEvent& event) {
 std::string_view ButtonForKey(const QKeyEvent& event) {
   const auto row = KeyRowFor(event);
   return row ? kKeyTable[*row].button : std::string_view();
+}
+
+EditKey EditKeyFor(const QKeyEvent& event) {
+  if (event.key() == Qt::Key_Backspace &&
+      (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    return EditKey::kBackspace;
+  }
+  if (event.matches(QKeySequence::Paste)) {
+    return EditKey::kPaste;
+  }
+  if (event.matches(QKeySequence::Copy)) {
+    return EditKey::kCopy;
+  }
+  return EditKey::kNone;
+}
+
+bool ClosesWindow(const QKeyEvent& event) {
+  const QKeyCombination key = event.keyCombination();
+  return key == QKeyCombination(Qt::ControlModifier, Qt::Key_Q) ||
+         key == QKeyCombination(Qt::ControlModifier, Qt::Key_W);
 }
 
 }  // namespace window

@@ -1,5 +1,3 @@
-#include "window/bounded_clipboard.h"
-
 #include <poll.h>
 #include <xcb/xcb.h>
 
@@ -13,6 +11,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "window/clipboard_text.h"
 
 // After every Qt header: Xlib's macros (None, Status, Bool) would break Qt's.
 #include <X11/Xlib.h>

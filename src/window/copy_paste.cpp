@@ -1,4 +1,4 @@
-#include "window/display_clipboard.h"
+#include "window/copy_paste.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -7,7 +7,7 @@
 
 #include "calc/pasted_number.h"
 #include "calc/plain_number.h"
-#include "window/bounded_clipboard.h"
+#include "window/clipboard_text.h"
 #include "window/display_box.h"
 
 namespace window {

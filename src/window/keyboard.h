@@ -37,4 +37,15 @@ std::optional<std::size_t> KeyRowFor(const QKeyEvent& event);
 // The button a key press stands for, or an empty view when it stands for none.
 std::string_view ButtonForKey(const QKeyEvent& event);
 
+// Keys that edit or move the value without standing for a button.
+enum class EditKey { kNone, kBackspace, kPaste, kCopy };
+
+// The edit a key press stands for: Backspace; the platform's paste keys (Ctrl+V, Shift+Insert);
+// its copy keys (Ctrl+C, Ctrl+Insert).
+EditKey EditKeyFor(const QKeyEvent& event);
+
+// Whether a key press closes the window, as the close box does: Ctrl+Q, as in every other
+// calculator, or Ctrl+W.
+bool ClosesWindow(const QKeyEvent& event);
+
 }  // namespace window

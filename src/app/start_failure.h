@@ -1,6 +1,6 @@
 #pragma once
 
-namespace window {
+namespace app {
 
 // When no display is named at all, says so in one line on stderr and returns false.
 bool CheckDisplayNamed();
@@ -13,4 +13,4 @@ bool CheckDisplayNamed();
 void WatchStart(int argc, char* argv[]);
 void EndStartWatch();
 
-}  // namespace window
+}  // namespace app

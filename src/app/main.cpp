@@ -1,11 +1,11 @@
 #include <QApplication>
 #include <csignal>
 
-#include "window/application.h"
-#include "window/command_line.h"
+#include "app/application.h"
+#include "app/command_line.h"
+#include "app/start_failure.h"
 #include "window/form1_window.h"
 #include "window/placement.h"
-#include "window/start_failure.h"
 
 int main(int argc, char* argv[]) {
   // A launcher may have closed the stream our errors go to; a warning of Qt's must not end the
@@ -13,16 +13,16 @@ int main(int argc, char* argv[]) {
 #ifdef SIGPIPE
   std::signal(SIGPIPE, SIG_IGN);
 #endif
-  if (const auto status = window::AnswerCommandLine(argc, argv)) {
+  if (const auto status = app::AnswerCommandLine(argc, argv)) {
     return *status;
   }
-  if (!window::CheckDisplayNamed()) {
+  if (!app::CheckDisplayNamed()) {
     return 1;
   }
-  window::WatchStart(argc, argv);
+  app::WatchStart(argc, argv);
   QApplication application(argc, argv);
-  window::EndStartWatch();
-  window::SetUpApplication();
+  app::EndStartWatch();
+  app::SetUpApplication();
 
   window::Form1Window form;
   window::PlaceOnScreen(form);

@@ -7,7 +7,7 @@
 
 // Qt takes the C library's locale from the environment when it starts; run under a German one,
 // whose decimal separator is ",", the display must still show ".".
-class WindowLocaleTest : public QObject {
+class DisplayLocaleTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -21,5 +21,5 @@ class WindowLocaleTest : public QObject {
   }
 };
 
-QTEST_MAIN(WindowLocaleTest)
-#include "window_locale_test.moc"
+QTEST_MAIN(DisplayLocaleTest)
+#include "display_locale_test.moc"

@@ -1,7 +1,7 @@
 #include <QGuiApplication>
 #include <utility>
 
-#include "window/bounded_clipboard.h"
+#include "window/clipboard_text.h"
 
 namespace window {
 

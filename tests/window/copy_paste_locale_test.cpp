@@ -8,7 +8,7 @@
 
 // Copy and paste through the window under the locale the test runs in (de_DE and C): what
 // crosses the clipboard carries that locale's decimal separator, the display stays as it is.
-class ClipboardLocaleTest : public QObject {
+class CopyPasteLocaleTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -100,5 +100,5 @@ class ClipboardLocaleTest : public QObject {
   window::Form1Window* form_ = nullptr;
 };
 
-QTEST_MAIN(ClipboardLocaleTest)
-#include "clipboard_locale_test.moc"
+QTEST_MAIN(CopyPasteLocaleTest)
+#include "copy_paste_locale_test.moc"

@@ -1,0 +1,182 @@
+#include "calc/pasted_number.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calc/number_text.h"
+#include "short_text.h"
+
+namespace {
+
+struct PasteCase {
+  std::string text;
+  std::optional<double> value;  // nothing: not a number
+};
+
+void PrintTo(const PasteCase& paste_case, std::ostream* os) {
+  calc_test::PrintShortText(paste_case.text, os);
+}
+
+class PastedNumberCases : public testing::TestWithParam<PasteCase> {};
+
+TEST_P(PastedNumberCases, ReadsTheValueOrNothing) {
+  const auto plain = calc::ReadPastedNumber(GetParam().text);
+  ASSERT_EQ(plain.has_value(), GetParam().value.has_value()) << plain.value_or("(nothing)");
+  if (plain) {
+    EXPECT_EQ(calc::ReadNumber(*plain), *GetParam().value) << *plain;
+    EXPECT_EQ(plain->find_first_not_of("-0123456789.E+"), std::string::npos) << *plain;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, PastedNumberCases,
+    testing::Values(PasteCase{"42", 42}, PasteCase{"12,5", 12.5}, PasteCase{"12.5", 12.5},
+                    PasteCase{",5", 0.5}, PasteCase{"5.", 5}, PasteCase{"-7", -7},
+                    PasteCase{"+7", 7}, PasteCase{"\u22123", -3}, PasteCase{" \t-7,5\r\n", -7.5},
+                    PasteCase{"\u00a042\u202f", 42}, PasteCase{"1,234", 1.234},
+                    PasteCase{"1.234,5", 1234.5}, PasteCase{"1,234.5", 1234.5},
+                    PasteCase{"1.234.567", 1234567}, PasteCase{"1,234,567.89", 1234567.89},
+                    PasteCase{"1 234,5", 1234.5}, PasteCase{"1\u00a0234,5", 1234.5},
+                    PasteCase{"1\u202f234\u202f567", 1234567}, PasteCase{"1'234.5", 1234.5},
+                    PasteCase{"1 234 ", 1234}, PasteCase{"1.5E+20", 1.5e20},
+                    PasteCase{"1.5e20", 1.5e20}, PasteCase{"2,5e-3", 0.0025}, PasteCase{"1e5", 1e5},
+                    PasteCase{"-1.234,5E\u22122", -12.345}, PasteCase{"0", 0}, PasteCase{"-0,0", 0},
+                    PasteCase{"0e-999", 0}, PasteCase{"1.79769313486231E308", 1.79769313486231e308},
+                    PasteCase{std::string(999, ' ') + "5", 5}));
+
+INSTANTIATE_TEST_SUITE_P(
+    NotNumbers, PastedNumberCases,
+    testing::Values(PasteCase{"", {}}, PasteCase{" \n ", {}}, PasteCase{"abc", {}},
+                    PasteCase{"12abc", {}}, PasteCase{"1 2", {}}, PasteCase{"4 + 2", {}},
+                    PasteCase{"1+2", {}}, PasteCase{"5-", {}}, PasteCase{"--5", {}},
+                    PasteCase{"-", {}}, PasteCase{".", {}}, PasteCase{",", {}}, PasteCase{"e5", {}},
+                    PasteCase{"5e", {}}, PasteCase{"5e+", {}}, PasteCase{"1.5e2.5", {}},
+                    PasteCase{"1.2.3", {}}, PasteCase{"1,23,456", {}}, PasteCase{"1.234,5,6", {}},
+                    PasteCase{"12345,678.9", {}}, PasteCase{",234.5", {}},
+                    PasteCase{"1 234.567,5", {}}, PasteCase{"1'234 567", {}}, PasteCase{"inf", {}},
+                    PasteCase{"nan", {}}, PasteCase{"0x10", {}}, PasteCase{"1e400", {}},
+                    PasteCase{"-1e400", {}}, PasteCase{"1e-400", {}},
+                    PasteCase{std::string(1000, ' ') + "5", {}}));
+
+// A paste read by the user's locale and by where it comes from.
+struct LocalePasteCase {
+  std::string text;
+  char separator;
+  calc::PasteOrigin origin;
+  std::optional<double> value;  // nothing: not a number
+};
+
+void PrintTo(const LocalePasteCase& paste_case, std::ostream* os) {
+  calc_test::PrintShortText(paste_case.text, os);
+  *os << " with '" << paste_case.separator << "' from "
+      << (paste_case.origin == calc::PasteOrigin::kThisProgram ? "here" : "elsewhere");
+}
+
+class LocalePasteCases : public testing::TestWithParam<LocalePasteCase> {};
+
+TEST_P(LocalePasteCases, ReadsTheValueOrNothing) {
+  const auto& paste = GetParam();
+  const auto plain = calc::ReadPastedNumber(paste.text, paste.separator, paste.origin);
+  ASSERT_EQ(plain.has_value(), paste.value.has_value()) << plain.value_or("(nothing)");
+  if (plain) {
+    EXPECT_EQ(calc::ReadNumber(*plain), *paste.value) << *plain;
+    EXPECT_EQ(plain->find_first_not_of("-0123456789.E+"), std::string::npos) << *plain;
+  }
+}
+
+constexpr auto kElsewhere = calc::PasteOrigin::kOtherProgram;
+constexpr auto kHere = calc::PasteOrigin::kThisProgram;
+
+// One to three digits, one separator, three digits: the separator the locale does not use for
+// decimals groups thousands there.
+INSTANTIATE_TEST_SUITE_P(
+    AmbiguousShape, LocalePasteCases,
+    testing::Values(LocalePasteCase{"1.000", ',', kElsewhere, 1000},
+                    LocalePasteCase{"12.500", ',', kElsewhere, 12500},
+                    LocalePasteCase{"-1.000", ',', kElsewhere, -1000},
+                    LocalePasteCase{"\u2212123.456", ',', kElsewhere, -123456},
+                    LocalePasteCase{" 1.234\n", ',', kElsewhere, 1234},
+                    LocalePasteCase{"1,234", ',', kElsewhere, 1.234},
+                    LocalePasteCase{"1,000", '.', kElsewhere, 1000},
+                    LocalePasteCase{"-12,500", '.', kElsewhere, -12500},
+                    LocalePasteCase{"1.234", '.', kElsewhere, 1.234},
+                    LocalePasteCase{"12.500", '.', kElsewhere, 12.5},
+                    // Not the shape: a leading zero, four digits after, an exponent.
+                    LocalePasteCase{"0.125", ',', kElsewhere, 0.125},
+                    LocalePasteCase{"1.2345", ',', kElsewhere, 1.2345},
+                    LocalePasteCase{"1.000e2", ',', kElsewhere, 100},
+                    LocalePasteCase{"1234.567", ',', kElsewhere, 1234.567},
+                    // This program's own texts never group.
+                    LocalePasteCase{"1.000", ',', kHere, 1},
+                    LocalePasteCase{" 1.234", ',', kHere, 1.234},
+                    LocalePasteCase{"1,000", '.', kHere, 1}));
+
+// Every other text reads the same in every locale.
+INSTANTIATE_TEST_SUITE_P(OtherShapes, LocalePasteCases, testing::ValuesIn([] {
+                           std::vector<LocalePasteCase> cases;
+                           const std::vector<std::pair<std::string, double>> texts = {
+                               {"1,5", 1.5},
+                               {"1.5", 1.5},
+                               {"0,125", 0.125},
+                               {"0.125", 0.125},
+                               {"1234.567", 1234.567},
+                               {"1.234,5", 1234.5},
+                               {"1,234.5", 1234.5},
+                               {"1.234.567", 1234567},
+                               {"1 234,5", 1234.5},
+                               {"123 456", 123456},
+                               {"123.456.789", 123456789}};
+                           for (const char separator : {',', '.'}) {
+                             for (const auto origin : {kElsewhere, kHere}) {
+                               for (const auto& [text, value] : texts) {
+                                 cases.push_back({text, separator, origin, value});
+                               }
+                             }
+                           }
+                           return cases;
+                         }()));
+
+// What the display shows reads as the display means it, in every locale and from anywhere.
+INSTANTIATE_TEST_SUITE_P(DisplayShapes, LocalePasteCases, testing::ValuesIn([] {
+                           std::vector<LocalePasteCase> cases;
+                           const std::vector<std::pair<std::string, std::optional<double>>> texts =
+                               {{" 12.5", 12.5},
+                                {"- 5", -5},
+                                {"0 .25", 0.25},
+                                {"-0 .5", -0.5},
+                                {"0 1E-05", 1e-5},
+                                {"-0 1E-06", -1e-6},
+                                {"- 1.5E+20", -1.5e20},
+                                {" 1.5E+20", 1.5e20},
+                                {" 5.", 5},
+                                {"- 5.0", -5},
+                                {"0 .250", 0.25},
+                                {"- 12345.5\n", -12345.5},
+                                // Shapes the display never shows.
+                                {"0 5", {}},
+                                {"- .5", {}},
+                                {"0 1.5", {}},
+                                {"0 1E+20", {}},
+                                {"- 5 5", {}},
+                                {"- 5,5", {}},
+                                {"-- 5", {}},
+                                {"- 1e5", {}},
+                                {"0  .5", {}},
+                                {"- ", {}},
+                                {"- 1E+400", {}}};
+                           for (const char separator : {',', '.'}) {
+                             for (const auto origin : {kElsewhere, kHere}) {
+                               for (const auto& [text, value] : texts) {
+                                 cases.push_back({text, separator, origin, value});
+                               }
+                             }
+                           }
+                           return cases;
+                         }()));
+
+}  // namespace

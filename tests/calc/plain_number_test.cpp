@@ -1,0 +1,155 @@
+#include "calc/plain_number.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <random>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "calc/form1.h"
+#include "calc/number_text.h"
+#include "calc/pasted_number.h"
+#include "recording_view.h"
+#include "short_text.h"
+
+namespace {
+
+using calc_test::RecordingView;
+
+constexpr auto kElsewhere = calc::PasteOrigin::kOtherProgram;
+constexpr auto kHere = calc::PasteOrigin::kThisProgram;
+
+struct CopyCase {
+  std::string shown;
+  std::optional<std::string> copied;
+};
+
+void PrintTo(const CopyCase& copy_case, std::ostream* os) {
+  calc_test::PrintShortText(copy_case.shown, os);
+}
+
+class PlainNumberCases : public testing::TestWithParam<CopyCase> {};
+
+TEST_P(PlainNumberCases, WritesTheShownValueForOtherPrograms) {
+  EXPECT_EQ(calc::PlainNumber(GetParam().shown), GetParam().copied);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DisplayTexts, PlainNumberCases,
+    testing::Values(CopyCase{" 15", "15"}, CopyCase{"- 3", "-3"}, CopyCase{"0 .25", "0.25"},
+                    CopyCase{"-0 .5", "-0.5"}, CopyCase{" 1.234567E+15", "1.234567E+15"},
+                    CopyCase{"0 1E-05", "1E-05"}, CopyCase{"-0 1E-05", "-1E-05"},
+                    CopyCase{" 5.", "5"}, CopyCase{" 5.0", "5"}, CopyCase{"000.", "0"},
+                    CopyCase{"0.", "0"}, CopyCase{" 0", "0"}, CopyCase{"0 5E-321", "5E-321"},
+                    CopyCase{"- 1234.5", "-1234.5"}, CopyCase{"Zifferlo ist bereit", {}},
+                    CopyCase{"", {}}));
+
+// What is copied and pasted back shows the same value, for values of every magnitude and sign.
+TEST(CopyPasteRoundTrip, GivesBackTheShownValue) {
+  std::mt19937_64 random(7);
+  std::uniform_int_distribution<std::uint64_t> bits;
+  std::uniform_int_distribution<int> digits(1, 15);
+  std::uniform_int_distribution<int> exponent(-30, 30);
+  for (int i = 0; i < 4000; ++i) {
+    double value = i % 2 == 0 ? std::bit_cast<double>(bits(random))
+                              : std::round(std::ldexp(1.0, digits(random) * 3)) *
+                                    std::pow(10.0, exponent(random));
+    if (!std::isfinite(value)) {
+      continue;
+    }
+    char text[40];
+    const auto end = std::to_chars(text, std::end(text), value).ptr;
+    RecordingView shown_view;
+    calc::Form1 shown(shown_view);
+    ASSERT_TRUE(shown.PasteNumber(std::string_view(text, end))) << value;
+    const auto copied = calc::PlainNumber(shown_view.display);
+    ASSERT_TRUE(copied.has_value()) << shown_view.display;
+    RecordingView pasted_view;
+    calc::Form1 pasted(pasted_view);
+    ASSERT_TRUE(pasted.PasteNumber(*copied)) << *copied;
+    EXPECT_EQ(pasted_view.display, shown_view.display) << *copied;
+    EXPECT_EQ(calc::ReadNumber(*copied), calc::ReadNumber(shown_view.display)) << *copied;
+  }
+}
+
+// Copied with nothing selected, the shown value carries the decimal separator of the user's
+// locale: "," under de_DE, "." under C and en_US.
+struct LocaleCopyCase {
+  std::string shown;
+  char separator;
+  std::string copied;
+};
+
+void PrintTo(const LocaleCopyCase& copy_case, std::ostream* os) {
+  *os << '"' << copy_case.shown << "\" with '" << copy_case.separator << '\'';
+}
+
+class LocaleCopyCases : public testing::TestWithParam<LocaleCopyCase> {};
+
+TEST_P(LocaleCopyCases, WritesTheLocalesSeparatorAndNoGrouping) {
+  EXPECT_EQ(calc::PlainNumber(GetParam().shown, GetParam().separator), GetParam().copied);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, LocaleCopyCases,
+    testing::Values(LocaleCopyCase{" 12.5", ',', "12,5"}, LocaleCopyCase{"0 .25", ',', "0,25"},
+                    LocaleCopyCase{" 1.5E+20", ',', "1,5E+20"}, LocaleCopyCase{"- 3", ',', "-3"},
+                    LocaleCopyCase{"- 1234.5", ',', "-1234,5"},
+                    LocaleCopyCase{"0 1E-05", ',', "1E-05"}, LocaleCopyCase{" 5.", ',', "5"},
+                    LocaleCopyCase{" 12.5", '.', "12.5"}, LocaleCopyCase{"0 .25", '.', "0.25"},
+                    LocaleCopyCase{" 1.5E+20", '.', "1.5E+20"}, LocaleCopyCase{"- 3", '.', "-3"},
+                    LocaleCopyCase{"- 1234.5", '.', "-1234.5"}));
+
+// Values of every magnitude and sign, shown, copied as a plain number or as the display's own
+// text, and pasted back under a locale that writes "," and one that writes ".".
+class RoundTripUnderLocale : public testing::TestWithParam<char> {};
+
+TEST_P(RoundTripUnderLocale, GivesBackTheShownValue) {
+  const char separator = GetParam();
+  std::mt19937_64 random(11);
+  std::uniform_int_distribution<std::uint64_t> bits;
+  std::uniform_int_distribution<int> digits(1, 15);
+  std::uniform_int_distribution<int> exponent(-30, 30);
+  for (int i = 0; i < 4000; ++i) {
+    double value = i % 2 == 0 ? std::bit_cast<double>(bits(random))
+                              : std::round(std::ldexp(1.0, digits(random) * 3)) *
+                                    std::pow(10.0, exponent(random));
+    if (!std::isfinite(value)) {
+      continue;
+    }
+    if (i % 4 == 1) {
+      value = -value;
+    }
+    char text[40];
+    const auto end = std::to_chars(text, std::end(text), value).ptr;
+    RecordingView shown_view;
+    calc::Form1 shown(shown_view);
+    ASSERT_TRUE(shown.PasteNumber(std::string_view(text, end))) << value;
+    const auto copied = calc::PlainNumber(shown_view.display, separator);
+    ASSERT_TRUE(copied.has_value()) << shown_view.display;
+    for (const auto& [pasted_text, origin] :
+         {std::pair{*copied, kElsewhere}, std::pair{*copied, kHere},
+          std::pair{shown_view.display, kHere}}) {
+      const auto plain = calc::ReadPastedNumber(pasted_text, separator, origin);
+      ASSERT_TRUE(plain.has_value()) << '"' << pasted_text << '"';
+      RecordingView pasted_view;
+      calc::Form1 pasted(pasted_view);
+      ASSERT_TRUE(pasted.PasteNumber(*plain)) << *plain;
+      EXPECT_EQ(pasted_view.display, shown_view.display) << '"' << pasted_text << '"';
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, RoundTripUnderLocale, testing::Values(',', '.'),
+                         [](const testing::TestParamInfo<char>& info) {
+                           return std::string(info.param == ',' ? "Comma" : "Point");
+                         });
+
+}  // namespace
