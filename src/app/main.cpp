@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
   if (const auto status = app::AnswerCommandLine(argc, argv)) {
     return *status;
   }
-  if (!app::CheckDisplayNamed()) {
+  if (!app::CheckDisplayNamed(argc, argv)) {
     return 1;
   }
   app::WatchStart(argc, argv);

@@ -16,6 +16,22 @@ QString x_display;
 // What Qt could not open, in the order it tried, as the end of our line.
 QStringList failures;
 
+// The value of a Qt option given as "-name value" or "--name value", as Qt reads it; the last one
+// counts.
+const char* OptionValue(int argc, char* argv[], const char* name) {
+  const char* value = nullptr;
+  for (int i = 1; i + 1 < argc; ++i) {
+    const char* option = argv[i];
+    if (std::strncmp(option, "--", 2) == 0) {
+      ++option;
+    }
+    if (option[0] == '-' && std::strcmp(option + 1, name) == 0) {
+      value = argv[++i];
+    }
+  }
+  return value;
+}
+
 QString WaylandSocket() {
   const QString name = qEnvironmentVariable("WAYLAND_DISPLAY", "wayland-0");
   const QString directory = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -72,10 +88,12 @@ void WatchConnection(QtMsgType type, const QMessageLogContext& context, const QS
 
 }  // namespace
 
-bool CheckDisplayNamed() {
+bool CheckDisplayNamed([[maybe_unused]] int argc, [[maybe_unused]] char* argv[]) {
 #ifdef ZIFFERLO_DISPLAY_FROM_ENVIRONMENT
   if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
-      !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+      !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+      OptionValue(argc, argv, "platform") != nullptr ||
+      OptionValue(argc, argv, "display") != nullptr) {
     return true;
   }
   std::fputs("zifferlo: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are empty)\n",
@@ -88,13 +106,9 @@ bool CheckDisplayNamed() {
 }
 
 void WatchStart(int argc, char* argv[]) {
-  x_display = qEnvironmentVariable("DISPLAY");
   // The X platform takes its display from -display before the environment.
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], "-display") == 0 || std::strcmp(argv[i], "--display") == 0) {
-      x_display = QString::fromLocal8Bit(argv[i + 1]);
-    }
-  }
+  const char* named = OptionValue(argc, argv, "display");
+  x_display = named != nullptr ? QString::fromLocal8Bit(named) : qEnvironmentVariable("DISPLAY");
   failures.clear();
   previous_handler = qInstallMessageHandler(WatchMessages);
 }

@@ -2,8 +2,9 @@
 
 namespace app {
 
-// When no display is named at all, says so in one line on stderr and returns false.
-bool CheckDisplayNamed();
+// When no display is named at all, neither in the environment nor by -display or -platform on
+// the command line, says so in one line on stderr and returns false.
+bool CheckDisplayNamed(int argc, char* argv[]);
 
 // From WatchStart to EndStartWatch, around the construction of QApplication: when Qt cannot open
 // the display it was given, the program ends with status 1 and one line of its own that names

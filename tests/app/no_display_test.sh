@@ -36,6 +36,20 @@ for row in "${cases[@]}"; do
   echo "$name: status 1, '$last'"
 done
 
+# A platform or display named on the command line names one, with the environment empty: the
+# offscreen platform starts the window, and a display that is not there is named in our line.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 2 "$zifferlo" -platform offscreen \
+  >/dev/null 2>"$work/platform" || status=$?
+[ "$status" -eq 124 ] || fail "-platform offscreen: status $status, the window did not start: $(cat "$work/platform")"
+echo "-platform offscreen: the window started"
+status=0
+output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$zifferlo" --display :4711 2>&1 >/dev/null) || status=$?
+last=$(tail -n 1 <<<"$output")
+[ "$status" -eq 1 ] && [ "$last" = 'zifferlo: cannot open the display ":4711"' ] ||
+  fail "--display :4711: status $status, '$last'"
+echo "--display :4711: status 1, '$last'"
+
 # Once the start is over, Qt's messages still reach stderr as they are: here the font lookups
 # that the first measuring of the display's text makes, after the window's controls are built.
 status=0
