@@ -1,6 +1,7 @@
 // Feeds any sequence of keys to the calculator — the nineteen buttons, Backspace, pasted texts
-// and the shown value copied and pasted back — and checks, after every key, what must always
-// hold of the display and the messages.
+// read as the window reads them under either decimal separator and from either origin, and the
+// shown value or the display's own text copied and pasted back — and checks, after every key,
+// what must always hold of the display and the messages.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 
 #include "calc/form1.h"
 #include "calc/number_text.h"
+#include "calc/pasted_number.h"
 #include "calc/plain_number.h"
 #include "display_shape.h"
 #include "keys.h"
@@ -23,12 +25,19 @@ constexpr std::uint8_t kKindsOfKey = 32;
 constexpr std::uint8_t kBackspace = 19;
 constexpr std::uint8_t kPasteBytes = 20;  // pastes the next (byte % 16) bytes as text
 constexpr std::uint8_t kCopyPaste = 21;   // copies the shown value and pastes it back
+// Pastes as the window does: the next byte picks the separator and the origin, then as above.
+constexpr std::uint8_t kLocalePaste = 22;
+// Copies the shown value with "," and pastes it back, from either origin; then pastes the display
+// text itself back, as a selection copied from the display would.
+constexpr std::uint8_t kCommaCopyPaste = 23;
 constexpr std::uint8_t kLongestPaste = 16;
 
 struct Key {
   std::uint8_t kind;
   std::string pasted;
   std::string name;
+  char separator = '.';
+  calc::PasteOrigin origin = calc::PasteOrigin::kOtherProgram;
 };
 
 std::vector<Key> KeysOf(const std::uint8_t* data, std::size_t size) {
@@ -43,8 +52,19 @@ std::vector<Key> KeysOf(const std::uint8_t* data, std::size_t size) {
       std::string text(reinterpret_cast<const char*>(data + i + 2), length);
       keys.push_back({kind, text, "paste " + text});
       i += 1 + length;
+    } else if (kind == kLocalePaste && i + 2 < size) {
+      const char separator = (data[i + 1] & 1U) != 0 ? ',' : '.';
+      const auto origin = (data[i + 1] & 2U) != 0 ? calc::PasteOrigin::kThisProgram
+                                                  : calc::PasteOrigin::kOtherProgram;
+      const std::size_t length = std::min<std::size_t>(data[i + 2] % kLongestPaste, size - i - 3);
+      std::string text(reinterpret_cast<const char*>(data + i + 3), length);
+      keys.push_back(
+          {kind, text, std::string("paste with ") + separator + " " + text, separator, origin});
+      i += 2 + length;
     } else if (kind == kCopyPaste) {
       keys.push_back({kind, "", "copy-paste"});
+    } else if (kind == kCommaCopyPaste) {
+      keys.push_back({kind, "", "copy-paste with ,"});
     } else {
       const auto& key = calc_test::kKeys[data[i] % calc_test::kKeys.size()];
       keys.push_back({static_cast<std::uint8_t>(data[i] % calc_test::kKeys.size()), "",
@@ -70,6 +90,27 @@ void Press(calc::Form1& form, const RecordingView& view, const std::vector<Key>&
     form.DeleteLastKey();
   } else if (key.kind == kPasteBytes) {
     form.PasteNumber(key.pasted);
+  } else if (key.kind == kLocalePaste) {
+    const auto plain = calc::ReadPastedNumber(key.pasted, key.separator, key.origin);
+    if (plain && !form.PasteNumber(*plain)) {
+      Fail(keys, i + 1, "the plain form \"" + *plain + "\" was refused");
+    }
+  } else if (key.kind == kCommaCopyPaste) {
+    const double shown = calc::ReadNumber(view.display);
+    const std::string display = view.display;
+    if (const auto copied = calc::PlainNumber(display, ',')) {
+      for (const auto origin :
+           {calc::PasteOrigin::kOtherProgram, calc::PasteOrigin::kThisProgram}) {
+        const auto plain = calc::ReadPastedNumber(*copied, ',', origin);
+        if (!plain || !form.PasteNumber(*plain) || calc::ReadNumber(view.display) != shown) {
+          Fail(keys, i + 1, "\"" + *copied + "\" did not paste back as the value shown");
+        }
+      }
+      const auto plain = calc::ReadPastedNumber(display, ',', calc::PasteOrigin::kThisProgram);
+      if (!plain || !form.PasteNumber(*plain) || calc::ReadNumber(view.display) != shown) {
+        Fail(keys, i + 1, "the display's \"" + display + "\" did not paste back");
+      }
+    }
   } else if (key.kind == kCopyPaste) {
     const auto copied = calc::PlainNumber(view.display);
     if (copied) {
