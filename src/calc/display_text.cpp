@@ -40,6 +40,21 @@ bool IsMagnitude(std::string_view text) {
   return text.empty();
 }
 
+// The comma and 0 keys show what they add without rebuilding, so an exponent form can carry a
+// typed tail (" 6E+150.", " 6E+150.00") that means nothing to the value shown; false when the
+// magnitude has none.
+bool DropTypedTail(std::string_view& magnitude) {
+  const auto exponent = magnitude.find('E');
+  const auto point =
+      magnitude.find('.', exponent == std::string_view::npos ? magnitude.size() : exponent);
+  if (point == std::string_view::npos ||
+      magnitude.find_first_not_of('0', point + 1) != std::string_view::npos) {
+    return false;
+  }
+  magnitude = magnitude.substr(0, point);
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadDisplayText(std::string_view text) {
@@ -57,11 +72,13 @@ std::optional<std::string> ReadDisplayText(std::string_view text) {
   if (below_one) {
     text.remove_prefix(1);
   }
-  if ((!negative && !below_one) || !text.starts_with(' ')) {
+  if (!text.starts_with(' ')) {
     return std::nullopt;
   }
   text.remove_prefix(1);
-  if (!IsMagnitude(text)) {
+  // Without a sign or a zero before the blank only an exponent form's typed tail is the
+  // display's own; the rest of those texts are plain numbers.
+  if ((!DropTypedTail(text) && !negative && !below_one) || !IsMagnitude(text)) {
     return std::nullopt;
   }
   const double magnitude = ReadNumber(text);

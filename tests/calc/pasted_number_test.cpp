@@ -157,6 +157,9 @@ INSTANTIATE_TEST_SUITE_P(DisplayShapes, LocalePasteCases, testing::ValuesIn([] {
                                 {"- 5.0", -5},
                                 {"0 .250", 0.25},
                                 {"- 12345.5\n", -12345.5},
+                                {" 6E+150.", 6e150},
+                                {"- 6E+150.00", -6e150},
+                                {"0 1E-05.", 1e-5},
                                 // Shapes the display never shows.
                                 {"0 5", {}},
                                 {"- .5", {}},
@@ -168,7 +171,9 @@ INSTANTIATE_TEST_SUITE_P(DisplayShapes, LocalePasteCases, testing::ValuesIn([] {
                                 {"- 1e5", {}},
                                 {"0  .5", {}},
                                 {"- ", {}},
-                                {"- 1E+400", {}}};
+                                {"- 1E+400", {}},
+                                {" 6E+150.5", {}},
+                                {" 6E+150..", {}}};
                            for (const char separator : {',', '.'}) {
                              for (const auto origin : {kElsewhere, kHere}) {
                                for (const auto& [text, value] : texts) {
