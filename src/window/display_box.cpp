@@ -238,10 +238,12 @@ void DisplayBox::ScrollToCursor() {
 }
 
 void DisplayBox::CheckInvariants() const {
-#ifndef QT_NO_DEBUG
+#if !defined(QT_NO_DEBUG) || defined(QT_FORCE_ASSERTS)
   Q_ASSERT(edges_.size() == text_.size() + 1);
   Q_ASSERT(edges_.front() == 0.0);
   Q_ASSERT(std::is_sorted(edges_.cbegin(), edges_.cend()));
+  // Two of the measured advances stand for all of them: measuring all after every key would
+  // make the checked build too slow for the long-entry and soak tests.
   const QFontMetricsF metrics(font());
   Q_ASSERT(Advance(QLatin1Char('0')) == metrics.horizontalAdvance(QLatin1Char('0')));
   Q_ASSERT(Advance(QLatin1Char(' ')) == metrics.horizontalAdvance(QLatin1Char(' ')));
