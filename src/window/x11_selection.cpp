@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -476,9 +477,13 @@ ClipboardText ReadClipboardText(QClipboard::Mode mode, qsizetype longest, quint6
   if (!time) {
     return {};
   }
-  Reading reading = Read(exchange, kUtf8, *time, longest, deadline);
-  if (reading.refused) {
-    reading = Read(exchange, XCB_ATOM_STRING, *time, longest, deadline);
+  // The text targets Qt itself reads, best first; an owner's answer says how its bytes are
+  // encoded (STRING is Latin-1).
+  static const std::array<xcb_atom_t, 4> kTargets = {kUtf8, XCB_ATOM_STRING, Intern(qt, "TEXT"),
+                                                     Intern(qt, "text/plain;charset=utf-8")};
+  Reading reading{std::nullopt, true};
+  for (auto target = kTargets.begin(); reading.refused && target != kTargets.end(); ++target) {
+    reading = Read(exchange, *target, *time, longest, deadline);
   }
   return reading.text.value_or(ClipboardText{});
 }

@@ -188,6 +188,7 @@ asking=2
 blanks=$(printf '%999s' '')
 paste_case "a UTF-8 text" "-42" text $'\u221242'
 paste_case "UTF8_STRING refused, then a Latin-1 STRING" "1234.5" latin1 $'1\xa0234,5'
+paste_case "only TEXT served, as a Latin-1 STRING" "1234.5" text-only $'1\xa0234,5'
 paste_case "an answer naming a property never set" "7" noproperty
 paste_case "an answer in 16-bit units" "7" format16 "4242"
 paste_case "a text ending in a NUL byte" "42" nul "42"

@@ -2,6 +2,8 @@
 // or badly, so that a test can paste from it:
 //   text TEXT            TEXT as UTF8_STRING (and as STRING)
 //   latin1 TEXT          refuses UTF8_STRING; TEXT's bytes as a Latin-1 STRING
+//   text-only TEXT       refuses UTF8_STRING and STRING; TEXT's bytes for the target TEXT, as
+//                        a Latin-1 STRING (as older programs answer)
 //   noproperty           names a property in its answer but never sets it
 //   format16 TEXT        TEXT in 16-bit units
 //   nul TEXT             TEXT and one NUL byte
@@ -52,6 +54,7 @@ struct Owner {
   std::size_t announced = 0;
   int pause_ms = 0;
   Atom utf8 = None;
+  Atom text_atom = None;
   Atom incremental = None;
   std::map<Window, Transfer> transfers;
 
@@ -91,7 +94,9 @@ struct Owner {
     answer.target = request.target;
     answer.time = request.time;
     answer.property = request.property;
-    const bool text_target = request.target == utf8 || request.target == XA_STRING;
+    const bool text_target = mode == "text-only"
+                                 ? request.target == text_atom
+                                 : request.target == utf8 || request.target == XA_STRING;
     if (!text_target || (mode == "latin1" && request.target != XA_STRING)) {
       answer.property = None;
     } else if (Incremental()) {
@@ -105,8 +110,8 @@ struct Owner {
           static_cast<int>(text.size() / 2));
     } else if (mode != "noproperty") {
       const std::string sent = mode == "nul" ? text + '\0' : text;
-      Set(request.requestor, request.property, request.target, 8, sent.data(),
-          static_cast<int>(sent.size()));
+      Set(request.requestor, request.property, mode == "text-only" ? XA_STRING : request.target, 8,
+          sent.data(), static_cast<int>(sent.size()));
     }
     XSendEvent(display, request.requestor, False, NoEventMask, reinterpret_cast<XEvent*>(&answer));
     XFlush(display);
@@ -189,6 +194,7 @@ int main(int argc, char* argv[]) {
   XSetErrorHandler(IgnoreErrors);
   Display* display = owner.display;
   owner.utf8 = XInternAtom(display, "UTF8_STRING", False);
+  owner.text_atom = XInternAtom(display, "TEXT", False);
   owner.incremental = XInternAtom(display, "INCR", False);
   const Window window =
       XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
