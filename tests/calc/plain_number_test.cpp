@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "calc/form1.h"
 #include "calc/number_text.h"
@@ -51,12 +52,14 @@ INSTANTIATE_TEST_SUITE_P(
                     CopyCase{"- 1234.5", "-1234.5"}, CopyCase{"Zifferlo ist bereit", {}},
                     CopyCase{"", {}}));
 
-// What is copied and pasted back shows the same value, for values of every magnitude and sign.
-TEST(CopyPasteRoundTrip, GivesBackTheShownValue) {
-  std::mt19937_64 random(7);
+// Values of every magnitude, half of them any bit pattern a double holds, as the display shows
+// them once pasted into a fresh calculator; one in four made negative where `negatives`.
+std::vector<std::string> ShownValues(std::uint64_t seed, bool negatives) {
+  std::mt19937_64 random(seed);
   std::uniform_int_distribution<std::uint64_t> bits;
   std::uniform_int_distribution<int> digits(1, 15);
   std::uniform_int_distribution<int> exponent(-30, 30);
+  std::vector<std::string> shown;
   for (int i = 0; i < 4000; ++i) {
     double value = i % 2 == 0 ? std::bit_cast<double>(bits(random))
                               : std::round(std::ldexp(1.0, digits(random) * 3)) *
@@ -64,18 +67,32 @@ TEST(CopyPasteRoundTrip, GivesBackTheShownValue) {
     if (!std::isfinite(value)) {
       continue;
     }
+    if (negatives && i % 4 == 1) {
+      value = -value;
+    }
     char text[40];
     const auto end = std::to_chars(text, std::end(text), value).ptr;
-    RecordingView shown_view;
-    calc::Form1 shown(shown_view);
-    ASSERT_TRUE(shown.PasteNumber(std::string_view(text, end))) << value;
-    const auto copied = calc::PlainNumber(shown_view.display);
-    ASSERT_TRUE(copied.has_value()) << shown_view.display;
+    RecordingView view;
+    calc::Form1 form(view);
+    if (form.PasteNumber(std::string_view(text, end))) {
+      shown.push_back(view.display);
+    } else {
+      ADD_FAILURE() << "could not show " << value;
+    }
+  }
+  return shown;
+}
+
+// What is copied and pasted back shows the same value, for values of every magnitude and sign.
+TEST(CopyPasteRoundTrip, GivesBackTheShownValue) {
+  for (const auto& display : ShownValues(7, false)) {
+    const auto copied = calc::PlainNumber(display);
+    ASSERT_TRUE(copied.has_value()) << display;
     RecordingView pasted_view;
     calc::Form1 pasted(pasted_view);
     ASSERT_TRUE(pasted.PasteNumber(*copied)) << *copied;
-    EXPECT_EQ(pasted_view.display, shown_view.display) << *copied;
-    EXPECT_EQ(calc::ReadNumber(*copied), calc::ReadNumber(shown_view.display)) << *copied;
+    EXPECT_EQ(pasted_view.display, display) << *copied;
+    EXPECT_EQ(calc::ReadNumber(*copied), calc::ReadNumber(display)) << *copied;
   }
 }
 
@@ -113,36 +130,17 @@ class RoundTripUnderLocale : public testing::TestWithParam<char> {};
 
 TEST_P(RoundTripUnderLocale, GivesBackTheShownValue) {
   const char separator = GetParam();
-  std::mt19937_64 random(11);
-  std::uniform_int_distribution<std::uint64_t> bits;
-  std::uniform_int_distribution<int> digits(1, 15);
-  std::uniform_int_distribution<int> exponent(-30, 30);
-  for (int i = 0; i < 4000; ++i) {
-    double value = i % 2 == 0 ? std::bit_cast<double>(bits(random))
-                              : std::round(std::ldexp(1.0, digits(random) * 3)) *
-                                    std::pow(10.0, exponent(random));
-    if (!std::isfinite(value)) {
-      continue;
-    }
-    if (i % 4 == 1) {
-      value = -value;
-    }
-    char text[40];
-    const auto end = std::to_chars(text, std::end(text), value).ptr;
-    RecordingView shown_view;
-    calc::Form1 shown(shown_view);
-    ASSERT_TRUE(shown.PasteNumber(std::string_view(text, end))) << value;
-    const auto copied = calc::PlainNumber(shown_view.display, separator);
-    ASSERT_TRUE(copied.has_value()) << shown_view.display;
+  for (const auto& display : ShownValues(11, true)) {
+    const auto copied = calc::PlainNumber(display, separator);
+    ASSERT_TRUE(copied.has_value()) << display;
     for (const auto& [pasted_text, origin] :
-         {std::pair{*copied, kElsewhere}, std::pair{*copied, kHere},
-          std::pair{shown_view.display, kHere}}) {
+         {std::pair{*copied, kElsewhere}, std::pair{*copied, kHere}, std::pair{display, kHere}}) {
       const auto plain = calc::ReadPastedNumber(pasted_text, separator, origin);
       ASSERT_TRUE(plain.has_value()) << '"' << pasted_text << '"';
       RecordingView pasted_view;
       calc::Form1 pasted(pasted_view);
       ASSERT_TRUE(pasted.PasteNumber(*plain)) << *plain;
-      EXPECT_EQ(pasted_view.display, shown_view.display) << '"' << pasted_text << '"';
+      EXPECT_EQ(pasted_view.display, display) << '"' << pasted_text << '"';
     }
   }
 }
