@@ -171,7 +171,7 @@ std::vector<double> NormalDoubles() {
   std::uniform_int_distribution<int> exponent(-307, 300);
   std::vector<double> values;
   for (int i = 0; i < 40000; ++i) {
-    double value = std::bit_cast<double>(bits(random));
+    auto value = std::bit_cast<double>(bits(random));
     if (i % 2 == 1) {
       const auto typed = std::to_string(bits(random)).substr(0, digits(random)) + "e" +
                          std::to_string(exponent(random));

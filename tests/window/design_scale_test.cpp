@@ -24,7 +24,7 @@ class DesignScaleTest : public QObject {
   void scale_data();
   void scale();
 
- private:
+ private:  // NOLINT(readability-redundant-access-specifiers)
   QFont standard_;
 };
 

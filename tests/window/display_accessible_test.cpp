@@ -27,7 +27,7 @@ class DisplayAccessibleTest : public QObject {
   void eventsWhenSetTextDropsASelection_data();
   void eventsWhenSetTextDropsASelection();
 
- private:
+ private:  // NOLINT(readability-redundant-access-specifiers)
   [[nodiscard]] QAccessibleInterface* Accessible() const {
     return QAccessible::queryAccessibleInterface(display_);
   }

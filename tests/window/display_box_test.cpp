@@ -28,7 +28,7 @@ class DisplayBoxTest : public QObject {
   void fittingSizeShowsTheTextUncut_data();
   void fittingSizeShowsTheTextUncut();
 
- private:
+ private:  // NOLINT(readability-redundant-access-specifiers)
   // The x coordinate, in the display, of the boundary before character `offset`.
   [[nodiscard]] int XBefore(int offset) const { return display_->characterRect(offset).left(); }
 

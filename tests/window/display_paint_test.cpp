@@ -17,7 +17,7 @@ class DisplayPaintTest : public QObject {
   void paintsAsALineEdit_data();
   void paintsAsALineEdit();
 
- private:
+ private:  // NOLINT(readability-redundant-access-specifiers)
   QWidget* window_ = nullptr;
   DisplayBox* display_ = nullptr;
   QLineEdit* line_edit_ = nullptr;

@@ -26,7 +26,7 @@ class DisplaySelectionTest : public QObject {
   void menuEntries();
   void widthsFollowAFontChange();
 
- private:
+ private:  // NOLINT(readability-redundant-access-specifiers)
   [[nodiscard]] QString Primary() const {
     return QApplication::clipboard()->text(QClipboard::Selection);
   }

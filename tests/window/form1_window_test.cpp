@@ -33,9 +33,9 @@ class Form1WindowTest : public QObject {
   void selectionSurvivesAButtonClick();
   void displayIgnoresTypingButCopies();
 
- private:
-  QPushButton* Button(const QString& name) const;
-  window::DisplayBox* Display() const;
+ private:  // NOLINT(readability-redundant-access-specifiers)
+  [[nodiscard]] QPushButton* Button(const QString& name) const;
+  [[nodiscard]] window::DisplayBox* Display() const;
   void Click(const QStringList& names);
 
   Form1Window* form_ = nullptr;
@@ -143,7 +143,7 @@ void Form1WindowTest::focusChain() {
   QStringList chain;
   QWidget* widget = Display();
   do {
-    if (widget->focusPolicy() & Qt::TabFocus) {
+    if ((widget->focusPolicy() & Qt::TabFocus) != 0) {
       chain << widget->objectName();
     }
     widget = widget->nextInFocusChain();
