@@ -7,8 +7,7 @@
 set -euo pipefail
 zifferlo=$1
 close_window=$2
-silent_owner=$3
-script_owner=$4
+script_owner=$3
 # Copies write the locale's decimal separator: this test reads them with a point.
 export LC_ALL=C.UTF-8
 
@@ -121,7 +120,7 @@ done
 grep -q STRING <<<"$served" || fail "after the paste nobody serves the primary selection any more"
 
 # A program that holds the clipboard but never answers holds the window up for a second at most.
-"$silent_owner" >"$work/owner" &
+"$script_owner" silent >"$work/owner" &
 owner=$!
 for _ in $(seq 100); do [ -s "$work/owner" ] && break; sleep 0.05; done
 [ -s "$work/owner" ] || fail "the silent owner did not take the clipboard"
@@ -132,7 +131,8 @@ asking=0.2
 expect_clipboard "78" "a paste the clipboard's owner never answers, then 8"
 hung=$((($(date +%s%N) - started) / 1000000))
 [ "$hung" -lt 1800 ] || fail "a paste nobody answers held up the window for $hung ms"
-kill "$owner"
+# It ends by itself once the copy took the clipboard from it.
+kill "$owner" 2>/dev/null || true
 wait "$owner" 2>/dev/null || true
 owner=""
 
@@ -234,7 +234,7 @@ expect_clipboard "7" "a stalled text piece by piece"
 stop_owner
 
 # A program that never answers is waited for once, not at every paste.
-"$silent_owner" >"$work/silent" &
+"$script_owner" silent >"$work/silent" &
 owner=$!
 for _ in $(seq 100); do [ -s "$work/silent" ] && break; sleep 0.05; done
 started=$(now_ms)
@@ -318,7 +318,7 @@ for run in drain1 drain2 drain3 idle wait; do
       sleep 0.2
       ;;
     wait)
-      "$silent_owner" >"$work/silent" 2>/dev/null &
+      "$script_owner" silent >"$work/silent" 2>/dev/null &
       owner=$!
       for _ in $(seq 100); do [ -s "$work/silent" ] && break; sleep 0.05; done
       xdotool key --clearmodifiers ctrl+v

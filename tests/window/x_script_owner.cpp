@@ -4,6 +4,7 @@
 //   latin1 TEXT          refuses UTF8_STRING; TEXT's bytes as a Latin-1 STRING
 //   text-only TEXT       refuses UTF8_STRING and STRING; TEXT's bytes for the target TEXT, as
 //                        a Latin-1 STRING (as older programs answer)
+//   silent               never answers, as a hung program would
 //   noproperty           names a property in its answer but never sets it
 //   format16 TEXT        TEXT in 16-bit units
 //   nul TEXT             TEXT and one NUL byte
@@ -87,6 +88,9 @@ struct Owner {
 
   void Answer(const XSelectionRequestEvent& request) {
     Say("request time=" + std::to_string(request.time));
+    if (mode == "silent") {
+      return;
+    }
     XSelectionEvent answer{};
     answer.type = SelectionNotify;
     answer.requestor = request.requestor;
