@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
+#include <utility>
 
 namespace window {
 
@@ -17,5 +19,19 @@ struct ClipboardText {
 // `input_time` is the time of the key or click that asks for the text, as its event gives it
 // (0: not known; the time is then asked of the X server).
 ClipboardText ReadClipboardText(QClipboard::Mode mode, qsizetype longest, quint64 input_time = 0);
+
+// The text, or none and `too_long` when it is longer than `longest` characters.
+inline ClipboardText Bounded(QString text, qsizetype longest) {
+  if (text.size() > longest) {
+    return {{}, true};
+  }
+  return {std::move(text), false};
+}
+
+// Whether the clipboard or the selection is this program's own.
+inline bool OwnsClipboardText(QClipboard::Mode mode) {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  return mode == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard();
+}
 
 }  // namespace window

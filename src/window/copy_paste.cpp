@@ -51,9 +51,7 @@ void CopyFromDisplay(const DisplayBox& display) {
 
 void PasteIntoForm(calc::Form1& form, QClipboard::Mode mode, DisplayBox* display,
                    quint64 input_time) {
-  const QClipboard* clipboard = QApplication::clipboard();
-  const bool ours =
-      mode == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard();
+  const bool ours = OwnsClipboardText(mode);
   const ClipboardText pasted = ReadClipboardText(mode, kLongestPaste, input_time);
   const auto plain = pasted.too_long
                          ? std::nullopt

@@ -21,11 +21,6 @@ std::optional<std::size_t> KeyRowFor(const QKeyEvent& event) {
   return std::nullopt;
 }
 
-std::string_view ButtonForKey(const QKeyEvent& event) {
-  const auto row = KeyRowFor(event);
-  return row ? kKeyTable[*row].button : std::string_view();
-}
-
 EditKey EditKeyFor(const QKeyEvent& event) {
   if (event.key() == Qt::Key_Backspace &&
       (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {

@@ -34,9 +34,6 @@ inline constexpr std::array<KeyRow, 22> kKeyTable = {{
 // The row of kKeyTable a key press stands for, if any.
 std::optional<std::size_t> KeyRowFor(const QKeyEvent& event);
 
-// The button a key press stands for, or an empty view when it stands for none.
-std::string_view ButtonForKey(const QKeyEvent& event);
-
 // Keys that edit or move the value without standing for a button.
 enum class EditKey { kNone, kBackspace, kPaste, kCopy };
 

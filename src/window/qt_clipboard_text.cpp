@@ -1,5 +1,4 @@
 #include <QGuiApplication>
-#include <utility>
 
 #include "window/clipboard_text.h"
 
@@ -8,11 +7,7 @@ namespace window {
 // Without a reader of our own, Qt reads the clipboard whole and waits for it as long as Qt does;
 // a text that is too long is refused after reading, all the same. Qt asks with its own time.
 ClipboardText ReadClipboardText(QClipboard::Mode mode, qsizetype longest, quint64 /*input_time*/) {
-  QString text = QGuiApplication::clipboard()->text(mode);
-  if (text.size() > longest) {
-    return {{}, true};
-  }
-  return {std::move(text), false};
+  return Bounded(QGuiApplication::clipboard()->text(mode), longest);
 }
 
 }  // namespace window

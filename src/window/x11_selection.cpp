@@ -95,13 +95,6 @@ bool HasStalled(const Holder& holder) {
   return stalled && stalled->holder == holder && Clock::now() - stalled->since < kStalledFor;
 }
 
-ClipboardText Bounded(QString text, qsizetype longest) {
-  if (text.size() > longest) {
-    return {{}, true};
-  }
-  return {std::move(text), false};
-}
-
 // Some programs end their text with a NUL byte, which is no part of it.
 ClipboardText Decoded(xcb_atom_t type, std::string_view bytes, qsizetype longest) {
   if (bytes.ends_with('\0')) {
@@ -443,16 +436,14 @@ Reading Read(std::unique_ptr<Exchange>& exchange, xcb_atom_t target, xcb_timesta
 
 ClipboardText ReadClipboardText(QClipboard::Mode mode, qsizetype longest, quint64 input_time) {
   QClipboard* clipboard = QGuiApplication::clipboard();
-  const bool ours =
-      mode == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard();
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   // Our own clipboard is at hand, and elsewhere than X11 Qt's reading is all there is.
-  if (ours || x11 == nullptr || x11->connection() == nullptr || x11->display() == nullptr) {
+  if (OwnsClipboardText(mode) || x11 == nullptr || x11->connection() == nullptr ||
+      x11->display() == nullptr) {
     return Bounded(clipboard->text(mode), longest);
   }
   xcb_connection_t* qt = x11->connection();
   static const xcb_atom_t kClipboard = Intern(qt, "CLIPBOARD");
-  static const xcb_atom_t kUtf8 = Intern(qt, "UTF8_STRING");
   ForgetStalledOnChange(clipboard, kClipboard);
   const xcb_atom_t selection = mode == QClipboard::Selection ? kPrimary : kClipboard;
   const Holder holder{selection, OwnerOf(qt, selection)};
@@ -479,7 +470,8 @@ ClipboardText ReadClipboardText(QClipboard::Mode mode, qsizetype longest, quint6
   }
   // The text targets Qt itself reads, best first; an owner's answer says how its bytes are
   // encoded (STRING is Latin-1).
-  static const std::array<xcb_atom_t, 4> kTargets = {kUtf8, XCB_ATOM_STRING, Intern(qt, "TEXT"),
+  static const std::array<xcb_atom_t, 4> kTargets = {Intern(qt, "UTF8_STRING"), XCB_ATOM_STRING,
+                                                     Intern(qt, "TEXT"),
                                                      Intern(qt, "text/plain;charset=utf-8")};
   Reading reading{std::nullopt, true};
   for (auto target = kTargets.begin(); reading.refused && target != kTargets.end(); ++target) {
