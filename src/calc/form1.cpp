@@ -103,10 +103,13 @@ void Form1::NegateEntry() {
 void Form1::RefreshDisplay() {
   const double value = ReadNumber(EntryText);
   const std::string sign = value < 0.0 ? "-" : "";
-  const double scaled = std::fabs(value) * 10.0;
-  // WriteNumber leaves out the zero before the point; the display puts it back.
+  const std::string magnitude = WriteNumber(std::fabs(value));
+  // WriteNumber leaves out the zero before the point; the display puts it back. Whether the
+  // magnitude is below one is read off the digits written, not the value: 0.9999999999999999
+  // writes as " 1", and a zero before it would show "0 1".
+  const double scaled = ReadNumber(magnitude) * 10.0;
   const std::string zero = scaled > 0.0 && scaled < 10.0 ? "0" : "";
-  EntryText = sign + zero + WriteNumber(std::fabs(value));
+  EntryText = sign + zero + magnitude;
   View.SetDisplayText(EntryText);
 }
 

@@ -7,20 +7,23 @@
 
 namespace calc_test {
 
-// Whether a text is a rebuilt entry: an optional "-", an optional "0", then a non-negative
-// number exactly as WriteNumber writes it.
+// Whether a text is a rebuilt entry: an optional "-", a "0" exactly when the magnitude written
+// is below one, then a non-negative number exactly as WriteNumber writes it.
 inline bool IsRebuiltText(std::string_view text) {
   if (text.starts_with('-')) {
     text.remove_prefix(1);
   }
-  if (text.starts_with('0')) {
+  const bool zero = text.starts_with('0');
+  if (zero) {
     text.remove_prefix(1);
   }
   if (!text.starts_with(' ')) {
     return false;
   }
   const double value = calc::ReadNumber(text);
-  return std::isfinite(value) && value >= 0.0 && calc::WriteNumber(value) == text;
+  const bool below_one = value > 0.0 && value < 1.0;
+  return std::isfinite(value) && value >= 0.0 && zero == below_one &&
+         calc::WriteNumber(value) == text;
 }
 
 // Whether a text can stand in the display: an optional rebuilt entry followed by typed "0"s

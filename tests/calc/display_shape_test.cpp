@@ -34,6 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ShapeCase{"-inf", false}, ShapeCase{" nan", false}, ShapeCase{"5", false},
                     ShapeCase{"  5", false}, ShapeCase{" 5..", false}, ShapeCase{" 05", false},
                     ShapeCase{" 5E+400", false}, ShapeCase{"--5", false}, ShapeCase{" 1.20", true},
-                    ShapeCase{" 1.2x", false}));
+                    ShapeCase{" 1.2x", false}, ShapeCase{"0 1", false}, ShapeCase{"0 1000", false},
+                    ShapeCase{"-0 1", false}, ShapeCase{" .5", false}, ShapeCase{"- .25", false},
+                    ShapeCase{" 1E-05", false}));
 
 }  // namespace

@@ -14,12 +14,24 @@ using calc_test::KeyCase;
 using calc_test::KeySequence;
 using calc_test::Press;
 using calc_test::RecordingView;
+using calc_test::Then;
 
 constexpr const char* kBanner = RecordingView::kBanner;
 constexpr const char* kDivisionByZero = "Fehler: Division durch Null!";
 constexpr const char* kOverflow = "Fehler: Überlauf!";
 
 TEST_P(KeySequence, ShowsTheDisplayAfterEachKey) { calc_test::ExpectKeySequence(GetParam().steps); }
+
+// "0", "," and fifteen nines: the most a fraction below one shows.
+std::vector<calc_test::Step> FifteenNinesAfterThePoint() {
+  std::vector<calc_test::Step> steps = {{"0", "0"}, {",", "0."}};
+  std::string shown = "0 .";
+  for (int nine = 0; nine < 15; ++nine) {
+    shown += '9';
+    steps.push_back({"9", shown});
+  }
+  return steps;
+}
 
 // Keys from a freshly started calculator and the display text after each of them.
 INSTANTIATE_TEST_SUITE_P(
@@ -118,7 +130,18 @@ INSTANTIATE_TEST_SUITE_P(
                  {"1", " 1"},
                  {"0", " 10"},
                  {"=", "0 1E-05"},
-                 {"±", "-0 1E-05"}}}));
+                 {"±", "-0 1E-05"}}},
+        KeyCase{"SixteenthNineAfterThePointWritesOneWithoutItsZero",
+                Then(FifteenNinesAfterThePoint(), {{"9", " 1"},
+                                                   {"0", " 10"},
+                                                   {"0", " 100"},
+                                                   {"0", " 1000"},
+                                                   {"+", " 1000"},
+                                                   {"1", " 1"},
+                                                   {"=", " 1001"}})},
+        KeyCase{"SixteenthNineAfterThePointOfANegativeEntry",
+                Then(FifteenNinesAfterThePoint(),
+                     {{"±", "-0 .999999999999999"}, {"9", "- 1"}, {"0", "- 10"}, {"=", "- 10"}})}));
 
 // Sessions that go on after a result, after "C" and after "AC".
 INSTANTIATE_TEST_SUITE_P(
