@@ -1,13 +1,21 @@
 # The two commands of the README; everything else here serves them. Each build is a preset of
 # CMakePresets.json, in a folder of its own.
 JOBS ?= $(shell nproc)
+# Where make install puts the program: /usr/local for everyone (as root), ~/.local for one user.
+PREFIX ?= /usr/local
+# How long make fuzz searches, in seconds.
+FUZZ_SECONDS ?= 600
 # The Wine prefix the toolchain file gives the tests.
 WINE := env WINEPREFIX=$(CURDIR)/build-mingw/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 
-.PHONY: all deps deps-test deps-bench build build-asan build-mingw build-libcxx build-nox11 \
-  build-bench build-fuzz test test-logic run bench package
+.PHONY: all deps deps-test deps-bench deps-load build-program build build-asan build-mingw \
+  build-libcxx build-nox11 build-bench build-fuzz test test-logic test-loaded run install \
+  uninstall bench fuzz package
 
-all: build
+# One target at a time: each build runs its own jobs, and make -j would start them all at once.
+.NOTPARALLEL:
+
+all: build-program
 
 # What building and running need; the tests' and benchmarks' packages come with their targets.
 deps:
@@ -19,7 +27,16 @@ deps-test:
 deps-bench:
 	scripts/install-deps build bench
 
-build: deps
+deps-load:
+	scripts/install-deps build test load
+
+# The program alone, without its tests: what make run starts and make install installs.
+build-program: deps
+	cmake --preset program
+	cmake --build --preset program -j $(JOBS)
+
+# The program with every test and the fuzzer.
+build: deps-test
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 
@@ -47,7 +64,7 @@ build-nox11: deps-test
 # For the Windows tests the Wine prefix is set up first, and one Wine server serves them all: a
 # server started and ended with each test costs time, and now and then a test's start. Wine's
 # programs get no output of make's to hold open.
-test: deps-test build build-asan build-mingw build-libcxx build-nox11
+test: build build-asan build-mingw build-libcxx build-nox11
 	ctest --preset default -j $(JOBS)
 	ctest --preset sanitizers -j $(JOBS)
 	mkdir -p build-mingw/wine
@@ -63,8 +80,20 @@ test: deps-test build build-asan build-mingw build-libcxx build-nox11
 test-logic: build
 	ctest --preset logic -j $(JOBS)
 
-run: build
-	build/src/app/zifferlo
+# The tests that wait for a time or measure one, ten times in a row on two busy cores.
+test-loaded: build deps-load
+	scripts/loaded-test build
+
+run: build-program
+	build-program/src/app/zifferlo
+
+# Through CMake's install, which lists what it puts in place in build-program/install_manifest.txt;
+# make uninstall removes just those files.
+install: build-program
+	cmake --install build-program --prefix $(PREFIX) --strip
+
+uninstall:
+	cmake -DMANIFEST=build-program/install_manifest.txt -P cmake/uninstall.cmake
 
 # Not part of the tests: the logic beside the standard library, a key press in the window on long
 # entries, and start-up beside a bare Qt program with the same controls.
@@ -77,11 +106,16 @@ bench: build-bench
 	build-bench/bench/window_bench
 	bench/startup build-bench
 
-# The fuzzer built with clang directly, for a run by hand as long as wanted:
+# The fuzzer built with clang directly, for a search as long as wanted:
 # build-fuzz/fuzz/form1_fuzzer.
 build-fuzz: deps-test
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 
-package: build
-	cpack --config build/CPackConfig.cmake -B build/package
+# The open-ended search, on every core for FUZZ_SECONDS; what it finds stays in build-fuzz/fuzz/.
+fuzz: build-fuzz
+	fuzz/search.sh build-fuzz/fuzz/form1_fuzzer fuzz/corpus $(FUZZ_SECONDS) \
+	  build-fuzz/fuzz/found build-fuzz/fuzz/crashes
+
+package: build-program
+	cpack --config build-program/CPackConfig.cmake -B build-program/package

@@ -1,23 +1,30 @@
 #!/usr/bin/env bash
-# Runs the fuzzer for a bounded time from the seed corpus and the inputs earlier runs found. New
-# inputs go to FOUND, so the seeds in the source tree stay as they are; an input that fails is
-# kept in CRASHES, and the run ends by naming it and the command that replays it.
-# usage: run_fuzzer.sh FUZZER SEEDS SECONDS FOUND CRASHES
+# The fuzz test of make test: a fixed number of inputs from a fixed seed, after every seed of the
+# corpus in the source tree, so that one commit passes or fails the same way on every machine,
+# however fast or busy. Nothing here depends on time: the corpus is not re-read on a timer, and
+# the comparisons' operands, which carry addresses that change from run to run, are not mutated
+# into the inputs. What the run adds goes to SCRATCH, emptied first, so no earlier run changes
+# this one. An input that fails is kept in CRASHES, and the run names it and the command that
+# replays it.
+# usage: run_fuzzer.sh FUZZER SEEDS RUNS SEED SCRATCH CRASHES
 set -euo pipefail
 fuzzer=$1
 seeds=$2
-seconds=$3
-found=$4
-crashes=$5
-mkdir -p "$found" "$crashes"
+runs=$3
+seed=$4
+scratch=$5
+crashes=$6
+rm -rf "$scratch"
+mkdir -p "$scratch" "$crashes"
 mark=$(mktemp)
 trap 'rm -f "$mark"' EXIT
 status=0
-"$fuzzer" -max_total_time="$seconds" -max_len=2048 -print_final_stats=1 \
-  -artifact_prefix="$crashes/" "$found" "$seeds" || status=$?
+"$fuzzer" -runs="$runs" -seed="$seed" -reload=0 -use_cmp=0 -max_len=2048 \
+  -print_final_stats=1 -artifact_prefix="$crashes/" "$scratch" "$seeds" || status=$?
 if [ "$status" -ne 0 ]; then
   find "$crashes" -type f -newer "$mark" | while read -r input; do
     echo "The failing input is kept in $input; replay it with: $fuzzer $input"
+    echo "Once mended, keep it as a seed: cp $input $seeds/NAME-OF-WHAT-IT-FOUND"
   done
 fi
 exit "$status"
