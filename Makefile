@@ -114,7 +114,7 @@ build-fuzz: deps-test
 
 # The open-ended search, on every core for FUZZ_SECONDS; what it finds stays in build-fuzz/fuzz/.
 fuzz: build-fuzz
-	fuzz/search.sh build-fuzz/fuzz/form1_fuzzer fuzz/corpus $(FUZZ_SECONDS) \
+	fuzz/run_fuzzer.sh search build-fuzz/fuzz/form1_fuzzer fuzz/corpus $(FUZZ_SECONDS) \
 	  build-fuzz/fuzz/found build-fuzz/fuzz/crashes
 
 package: build-program
