@@ -1,7 +1,7 @@
 #include <QClipboard>
 #include <QLocale>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include "window/display_box.h"
 #include "window/form1_window.h"

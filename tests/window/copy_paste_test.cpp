@@ -5,8 +5,8 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QToolTip>
-#include <QtTest>
 
 #include "app/application.h"
 #include "calc/form1.h"

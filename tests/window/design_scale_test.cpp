@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOptionButton>
-#include <QtTest>
+#include <QTest>
 
 #include "window/display_box.h"
 #include "window/form1_window.h"

@@ -1,7 +1,7 @@
 #include "window/display_accessible.h"
 
 #include <QAccessible>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 #include "window/display_box.h"

@@ -2,7 +2,7 @@
 
 #include <QAccessible>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 using window::DisplayBox;
 

@@ -1,5 +1,5 @@
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 #include "window/display_box.h"
 

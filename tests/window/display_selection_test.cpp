@@ -1,7 +1,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
-#include <QtTest>
+#include <QTest>
 
 #include "window/display_box.h"
 #include "window/display_menu.h"

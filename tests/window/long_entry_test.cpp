@@ -1,5 +1,5 @@
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include "window/display_box.h"
 #include "window/form1_window.h"

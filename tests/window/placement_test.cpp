@@ -1,7 +1,7 @@
 #include "window/placement.h"
 
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 #include "window/form1_window.h"
 

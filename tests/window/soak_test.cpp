@@ -1,7 +1,7 @@
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 #include <fstream>
 #include <random>
 #include <string>
