@@ -112,7 +112,12 @@ QSize DisplayBox::fittingSize() const {
                     2 * kHorizontalMargin + frame_width;
   const QFontMetricsF metrics(font());
   const QRectF ink = metrics.tightBoundingRect(text_ + "0123456789.-+E");
-  for (int height = 1;; ++height) {
+  // Any style gives room at this height: the frame, the margins and twice the line and the ink
+  // besides. A style whose contents do not grow with the box would otherwise keep this looking.
+  const int frame_height = option.rect.height() - ContentsRect().height();
+  const int limit = frame_height + 2 * kVerticalMargin + 2 +
+                    2 * static_cast<int>(std::ceil(metrics.height() + ink.height()));
+  for (int height = 1; height < limit; ++height) {
     option.rect.setHeight(height);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
     const QRect room = contents.adjusted(0, kVerticalMargin, 0, -kVerticalMargin);
@@ -123,6 +128,7 @@ QSize DisplayBox::fittingSize() const {
       return {width, height};
     }
   }
+  return {width, limit};
 }
 
 QSize DisplayBox::sizeHint() const {

@@ -37,6 +37,7 @@ QRect ToPixels(const ControlRow& row) {
 constexpr QSize kClientSize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwipsPerPixel);
 
 constexpr int kPressedLookMs = 100;
+constexpr const char* kPressedLookTimer = "pressedLook";
 
 constexpr std::size_t ControlRowNamed(std::string_view name) {
   std::size_t i = 0;
@@ -222,9 +223,21 @@ bool Form1Window::eventFilter(QObject* watched, QEvent* event) {
 
 void Form1Window::ClickFromKeyboard(QAbstractButton* button) {
   // One click per key press, however fast they come; the pressed look is only shown after it.
+  // Each button has one timer, started again by every press, so that the look ends a moment
+  // after the last of several quick presses, as QAbstractButton::animateClick's does.
+  auto* release = button->findChild<QTimer*>(kPressedLookTimer, Qt::FindDirectChildrenOnly);
+  if (release == nullptr) {
+    release = new QTimer(button);
+    release->setObjectName(kPressedLookTimer);
+    release->setSingleShot(true);
+    // A coarse timer may end the look early by a twentieth.
+    release->setTimerType(Qt::PreciseTimer);
+    release->setInterval(kPressedLookMs);
+    connect(release, &QTimer::timeout, button, [button] { button->setDown(false); });
+  }
   button->click();
   button->setDown(true);
-  QTimer::singleShot(kPressedLookMs, button, [button] { button->setDown(false); });
+  release->start();
 }
 
 }  // namespace window
