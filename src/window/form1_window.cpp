@@ -14,6 +14,7 @@
 #include <map>
 #include <vector>
 
+#include "window/button_accessible.h"
 #include "window/control_table.h"
 #include "window/copy_paste.h"
 #include "window/design_scale.h"
@@ -88,6 +89,7 @@ Form1Window::Form1Window(QWidget* parent)
   setObjectName("Form1");
   setWindowTitle(kTitle);
   SetUpWindowIcon(*this);
+  InstallButtonAccessible();
   BuildControls();
   display_->setText(kBanner);
   // The banner is the one text that must show whole; numbers longer than the display scroll.
@@ -120,7 +122,11 @@ void Form1Window::BuildControls() {
         frames_last_first.insert(frames_last_first.begin(), control);
         break;
       case ControlKind::kButton: {
-        auto* button = new QPushButton(ToQString(row.caption), parent);
+        // Named before its caption is set, which is when Qt first looks for its accessible
+        // interface, so that the interface finds the button's key by its name.
+        auto* button = new QPushButton(parent);
+        button->setObjectName(ToQString(row.name));
+        button->setText(ToQString(row.caption));
         const auto index = row.index;
         if (row.group == 1) {
           connect(button, &QPushButton::clicked, this,
