@@ -21,6 +21,7 @@
 #include "window/display_box.h"
 #include "window/display_menu.h"
 #include "window/keyboard.h"
+#include "window/message_keys.h"
 #include "window/window_icon.h"
 
 namespace window {
@@ -187,6 +188,7 @@ void Form1Window::SetDisplayText(const std::string& text) {
 
 void Form1Window::ShowMessage(const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, kTitle, QString::fromStdString(text), QMessageBox::Ok, this);
+  BeepAtKeysItIgnores(box);
   box.exec();
 }
 
