@@ -2,11 +2,15 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QLibraryInfo>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include "window/display_box.h"
@@ -36,6 +40,7 @@ class Form1WindowTest : public QObject {
   void divisionByZeroMessage();
   void selectionSurvivesAButtonClick();
   void displayIgnoresTypingButCopies();
+  void displayMenuIsGermanWithoutQtsStrings();
 
  private:  // NOLINT(readability-redundant-access-specifiers)
   [[nodiscard]] QPushButton* Button(const QString& name) const;
@@ -377,6 +382,33 @@ void Form1WindowTest::displayIgnoresTypingButCopies() {
   Display()->selectAll();
   QTest::keyClick(Display(), Qt::Key_C, Qt::ControlModifier);
   QCOMPARE(QApplication::clipboard()->text(), QString(" 42"));
+}
+
+// Without Qt's German strings loaded, as here, the display's menu is German all the same, in the
+// words and with the mnemonics Qt's German strings give a text field's menu.
+void Form1WindowTest::displayMenuIsGermanWithoutQtsStrings() {
+  QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), QString("&Copy"));
+  const QPoint inside = Display()->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, inside, Display()->mapToGlobal(inside));
+  QApplication::sendEvent(Display(), &event);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(menu != nullptr);
+  QStringList entries;
+  for (const QAction* action : menu->actions()) {
+    if (!action->isSeparator()) {
+      entries << action->text();
+    }
+  }
+  menu->close();
+  QCOMPARE(entries, (QStringList{"&Kopieren\tStrg+C", QString::fromUtf8("Einf&ügen\tStrg+V"),
+                                 QString::fromUtf8("Alles auswählen\tStrg+A")}));
+  QTranslator qt_german;
+  if (qt_german.load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    const char* const english[] = {"&Copy", "&Paste", "Select All"};
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+      QCOMPARE(entries[i].section('\t', 0, 0), qt_german.translate("QLineEdit", english[i]));
+    }
+  }
 }
 
 QTEST_MAIN(Form1WindowTest)
