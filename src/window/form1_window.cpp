@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -63,7 +64,8 @@ std::vector<DesignFit> TextFits(const std::array<QWidget*, kControls.size()>& co
   for (std::size_t i = 0; i < kControls.size(); ++i) {
     const QRect design = ToPixels(kControls[i]);
     if (const auto* display = qobject_cast<const DisplayBox*>(controls[i])) {
-      const QSize fitting = display->fittingSize();
+      // The banner is the text that must show whole, whatever the display shows now.
+      const QSize fitting = display->fittingSize(Form1Window::kBanner);
       fits.push_back({design.width(), fitting.width()});
       fits.push_back({design.height(), fitting.height()});
     } else if (const auto* button = qobject_cast<const QPushButton*>(controls[i])) {
@@ -178,6 +180,46 @@ void Form1Window::ScaleToTheFont() {
   }
 }
 
+void Form1Window::ScaleToTheFontSoon() {
+  if (!scale_pending_) {
+    scale_pending_ = true;
+    QTimer::singleShot(0, this, [this] {
+      scale_pending_ = false;
+      ScaleToTheFont();
+    });
+  }
+}
+
+void Form1Window::WatchScreen(QScreen* screen) {
+  disconnect(screen_dpi_);
+  disconnect(screen_room_);
+  if (screen != nullptr) {
+    screen_dpi_ = connect(screen, &QScreen::logicalDotsPerInchChanged, this,
+                          &Form1Window::ScaleToTheFontSoon);
+    screen_room_ =
+        connect(screen, &QScreen::availableGeometryChanged, this, &Form1Window::ScaleToTheFontSoon);
+  }
+}
+
+bool Form1Window::event(QEvent* event) {
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange) {
+    ScaleToTheFontSoon();
+  }
+  return QWidget::event(event);
+}
+
+void Form1Window::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // The window's native window exists from its first show on.
+  if (!screen_dpi_) {
+    connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
+      WatchScreen(screen);
+      ScaleToTheFontSoon();
+    });
+    WatchScreen(screen());
+  }
+}
+
 void Form1Window::SetDisplayText(const std::string& text) {
   const QString shown = QString::fromStdString(text);
   // Showing the same text again keeps the user's selection in it.
@@ -193,6 +235,11 @@ void Form1Window::ShowMessage(const std::string& text) {
 }
 
 bool Form1Window::eventFilter(QObject* watched, QEvent* event) {
+  // A font set for one class of widgets alone, such as the display's, reaches only those.
+  if (event->type() == QEvent::FontChange && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == this) {
+    ScaleToTheFontSoon();
+  }
   if (watched == display_ && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
       QApplication::clipboard()->supportsSelection()) {
