@@ -92,6 +92,8 @@ Form1Window::Form1Window(QWidget* parent)
   setObjectName("Form1");
   setWindowTitle(kTitle);
   SetUpWindowIcon(*this);
+  scale_soon_.setSingleShot(true);
+  connect(&scale_soon_, &QTimer::timeout, this, &Form1Window::ScaleToTheFont);
   InstallButtonAccessible();
   BuildControls();
   display_->setText(kBanner);
@@ -180,15 +182,7 @@ void Form1Window::ScaleToTheFont() {
   }
 }
 
-void Form1Window::ScaleToTheFontSoon() {
-  if (!scale_pending_) {
-    scale_pending_ = true;
-    QTimer::singleShot(0, this, [this] {
-      scale_pending_ = false;
-      ScaleToTheFont();
-    });
-  }
-}
+void Form1Window::ScaleToTheFontSoon() { scale_soon_.start(0); }
 
 void Form1Window::WatchScreen(QScreen* screen) {
   disconnect(screen_dpi_);
@@ -211,7 +205,8 @@ bool Form1Window::event(QEvent* event) {
 void Form1Window::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // The window's native window exists from its first show on.
-  if (!screen_dpi_) {
+  if (!watching_screen_) {
+    watching_screen_ = true;
     connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
       WatchScreen(screen);
       ScaleToTheFontSoon();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <string>
@@ -49,7 +50,8 @@ class Form1Window : public QWidget, public calc::Form1View {
   DisplayBox* display_ = nullptr;
   std::array<QWidget*, kControls.size()> controls_{};             // in the order of kControls
   std::array<QAbstractButton*, kKeyTable.size()> key_buttons_{};  // the button of each key row
-  bool scale_pending_ = false;
+  QTimer scale_soon_;                                             // single shot, at once
+  bool watching_screen_ = false;
   QMetaObject::Connection screen_dpi_;
   QMetaObject::Connection screen_room_;
 };
