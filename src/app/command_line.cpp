@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 
+#include "app/command_line_text.h"
 #include "app/keyboard_help.h"
 
 namespace app {
@@ -51,14 +52,14 @@ QString ToQString(std::string_view text) {
 
 // The keyboard table as the man page sets it: the keys, and below them what they do, indented
 // and wrapped to a terminal's 80 columns. Then where to read more.
-QString KeyboardHelp() {
+QString KeyboardHelp(bool german) {
   constexpr qsizetype kColumns = 79;
   const QString indent(6, ' ');
-  QString help = "\nKeys:\n";
-  for (const auto& [keys, action] : kKeyboardHelp) {
-    help += "  " + ToQString(keys) + '\n';
+  QString help = '\n' + CommandLineText("Keys:", german) + '\n';
+  for (const KeyboardHelpRow& row : kKeyboardHelp) {
+    help += "  " + ToQString(german ? row.keys_de : row.keys) + '\n';
     QString line = indent;
-    for (const QString& word : ToQString(action).split(' ')) {
+    for (const QString& word : ToQString(german ? row.action_de : row.action).split(' ')) {
       if (line.size() > indent.size() && line.size() + 1 + word.size() > kColumns) {
         help += line + '\n';
         line = indent;
@@ -67,32 +68,31 @@ QString KeyboardHelp() {
     }
     help += line + '\n';
   }
-  return help + "\nSee the manual page zifferlo(1) for more.\n";
+  return help + '\n' + CommandLineText("See the manual page zifferlo(1) for more.", german) + '\n';
 }
 
 void Print(std::FILE* stream, const QString& text) {
   std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-}  // namespace
+struct Options {
+  QCommandLineOption help;
+  QCommandLineOption version;
+};
 
-std::optional<int> AnswerCommandLine(int& argc, char* argv[]) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) {
-    arguments << QString::fromLocal8Bit(argv[i]);
-  }
-  QCommandLineParser parser;
-  parser.setApplicationDescription(
+// The parser's texts come in the language of the translators installed when it is set up.
+Options SetUp(QCommandLineParser& parser, bool german) {
+  parser.setApplicationDescription(CommandLineText(
       "A small desktop calculator: one window with a one-line display and nineteen buttons.\n"
       "It takes no arguments besides Qt's standard options, such as -platform, -style and\n"
-      "-reverse.");
+      "-reverse.",
+      german));
   // Qt's own options have one dash and long names: "-style" must not read as "-s -t -y -l -e".
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   // Not addHelpOption(): its --help-all promises Qt's options, which only a running
   // QGuiApplication could list.
-  const QCommandLineOption help(
-      {"h", "help"},
-      QCoreApplication::translate("QCommandLineParser", "Displays help on commandline options."));
+  const QCommandLineOption help({"h", "help"},
+                                CommandLineText("Displays help on commandline options.", german));
   parser.addOption(help);
   const QCommandLineOption version = parser.addVersionOption();
   for (const auto& qt_option : kQtOptions) {
@@ -103,30 +103,56 @@ std::optional<int> AnswerCommandLine(int& argc, char* argv[]) {
     option.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(option);
   }
+  return {help, version};
+}
 
+}  // namespace
+
+std::optional<int> AnswerCommandLine(int& argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) {
+    arguments << QString::fromLocal8Bit(argv[i]);
+  }
+  {
+    // The window's start asks for no more than this.
+    QCommandLineParser parser;
+    const Options options = SetUp(parser, false);
+    if (parser.parse(arguments) && parser.positionalArguments().isEmpty() &&
+        !parser.isSet(options.help) && !parser.isSet(options.version)) {
+      return std::nullopt;
+    }
+  }
+  // An answer is given by a core application, which opens no display: the help names the
+  // program as it was called, and the parser speaks German through a translator. Its own
+  // argument count leaves argv whole.
+  int core_argc = 1;
+  QCoreApplication application(core_argc, argv);
+  const bool german = MessagesAreGerman();
+  const std::unique_ptr<QTranslator> translator = GermanForTheParser();
+  if (german) {
+    QCoreApplication::installTranslator(translator.get());
+  }
+  QCommandLineParser parser;
+  const auto [help, version] = SetUp(parser, german);
   QString error;
   if (!parser.parse(arguments)) {
     error = parser.errorText();
   } else if (!parser.positionalArguments().isEmpty()) {
-    error = QString("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+    error = CommandLineText("Unexpected argument '%1'.", german)
+                .arg(parser.positionalArguments().constFirst());
   }
   if (!error.isEmpty()) {
     Print(stderr,
-          QString("zifferlo: %1\nTry 'zifferlo --help' for more information.\n").arg(error));
+          QString("zifferlo: %1\n%2\n")
+              .arg(error, CommandLineText("Try 'zifferlo --help' for more information.", german)));
     return kUsageStatus;
   }
   if (parser.isSet(version)) {
     Print(stdout, QString("zifferlo %1\n").arg(ZIFFERLO_VERSION));
     return 0;
   }
-  if (parser.isSet(help)) {
-    // The help names the program as it was called, which the parser takes from a running
-    // application; a core application opens no display.
-    const QCoreApplication application(argc, argv);
-    Print(stdout, parser.helpText() + KeyboardHelp());
-    return 0;
-  }
-  return std::nullopt;
+  Print(stdout, parser.helpText() + KeyboardHelp(german));
+  return 0;
 }
 
 }  // namespace app

@@ -1,13 +1,13 @@
 # cmake -DTABLE=man/keyboard.tsv -DOUTPUT=keyboard_help.h -P keyboard_help.cmake
 cmake_policy(VERSION 3.25)
-# Writes the keyboard table's English columns as a C++ table for --help, with keys and captions
-# written as such in single quotes, as a terminal shows them.
+# Writes the keyboard table, English and German, as a C++ table for --help, with keys and
+# captions written as such in single quotes, as a terminal shows them.
 file(STRINGS "${TABLE}" rows ENCODING UTF-8 REGEX "^[^#]")
 set(entries "")
 foreach(row IN LISTS rows)
   string(REPLACE "\t" ";" cells "${row}")
   set(pair "")
-  foreach(column IN ITEMS 0 1)
+  foreach(column IN ITEMS 0 1 2 3)
     list(GET cells ${column} text)
     string(REGEX REPLACE "`([^`]+)`" "'\\1'" text "${text}")
     string(REPLACE "\\" "\\\\" text "${text}")
@@ -20,12 +20,16 @@ endforeach()
 file(CONFIGURE OUTPUT "${OUTPUT}" CONTENT "#pragma once
 
 #include <string_view>
-#include <utility>
 
-// Written from man/keyboard.tsv by keyboard_help.cmake: keys, and what they do.
+// Written from man/keyboard.tsv by keyboard_help.cmake: keys, and what they do, in English and
+// in German.
 namespace app {
 
-inline constexpr std::pair<std::string_view, std::string_view> kKeyboardHelp[] = {
+struct KeyboardHelpRow {
+  std::string_view keys, action, keys_de, action_de;
+};
+
+inline constexpr KeyboardHelpRow kKeyboardHelp[] = {
 @entries@};
 
 }  // namespace app

@@ -45,8 +45,14 @@ class DisplayAccessible : public QAccessibleWidget, public QAccessibleTextInterf
   }
   [[nodiscard]] int cursorPosition() const override { return display_->cursorPosition(); }
   void setCursorPosition(int position) override { display_->setCursorPosition(position); }
+  // As QLineEdit's, a reversed range reads nothing, and so does one that reaches outside the
+  // text: QString::mid would read the rest of the text for either.
   [[nodiscard]] QString text(int start, int end) const override {
-    return display_->text().mid(start, end - start);
+    const QString shown = display_->text();
+    if (start < 0 || end < start || end > shown.size()) {
+      return {};
+    }
+    return shown.mid(start, end - start);
   }
   [[nodiscard]] int characterCount() const override {
     return static_cast<int>(display_->text().size());

@@ -104,15 +104,24 @@ void DisplayBox::offerSelection() const {
   }
 }
 
-QSize DisplayBox::fittingSize() const {
+QSize DisplayBox::fittingSize(const QString& text) const {
   QStyleOptionFrame option;
   InitStyleOption(option);
   const int frame_width = option.rect.width() - ContentsRect().width();
-  const int width = static_cast<int>(std::ceil(edges_.back())) + kCursorWidth +
-                    2 * kHorizontalMargin + frame_width;
+  qreal text_width = 0.0;
+  for (const QChar c : text) {
+    text_width += Advance(c);
+  }
+  const int width =
+      static_cast<int>(std::ceil(text_width)) + kCursorWidth + 2 * kHorizontalMargin + frame_width;
   const QFontMetricsF metrics(font());
-  const QRectF ink = metrics.tightBoundingRect(text_ + "0123456789.-+E");
-  for (int height = 1;; ++height) {
+  const QRectF ink = metrics.tightBoundingRect(text + "0123456789.-+E");
+  // Any style gives room at this height: the frame, the margins and twice the line and the ink
+  // besides. A style whose contents do not grow with the box would otherwise keep this looking.
+  const int frame_height = option.rect.height() - ContentsRect().height();
+  const int limit = frame_height + 2 * kVerticalMargin + 2 +
+                    2 * static_cast<int>(std::ceil(metrics.height() + ink.height()));
+  for (int height = 1; height < limit; ++height) {
     option.rect.setHeight(height);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
     const QRect room = contents.adjusted(0, kVerticalMargin, 0, -kVerticalMargin);
@@ -123,6 +132,7 @@ QSize DisplayBox::fittingSize() const {
       return {width, height};
     }
   }
+  return {width, limit};
 }
 
 QSize DisplayBox::sizeHint() const {

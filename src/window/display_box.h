@@ -51,8 +51,11 @@ class DisplayBox : public QWidget {
   void offerSelection() const;
 
   // The least size at which the display shows its text whole and unscrolled, and neither its
-  // text nor any character of a number cut at the top or bottom, in its current font.
-  [[nodiscard]] QSize fittingSize() const;
+  // text nor any character of a number cut at the top or bottom, in its current font; under a
+  // style whose contents never leave that room, a height with room to spare for any sane one.
+  [[nodiscard]] QSize fittingSize() const { return fittingSize(text_); }
+  // The same for another text than the one it shows.
+  [[nodiscard]] QSize fittingSize(const QString& text) const;
 
   [[nodiscard]] QSize sizeHint() const override;
   [[nodiscard]] QSize minimumSizeHint() const override;

@@ -10,16 +10,19 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <map>
 #include <vector>
 
+#include "window/button_accessible.h"
 #include "window/control_table.h"
 #include "window/copy_paste.h"
 #include "window/design_scale.h"
 #include "window/display_box.h"
 #include "window/display_menu.h"
 #include "window/keyboard.h"
+#include "window/message_keys.h"
 #include "window/window_icon.h"
 
 namespace window {
@@ -37,6 +40,7 @@ QRect ToPixels(const ControlRow& row) {
 constexpr QSize kClientSize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwipsPerPixel);
 
 constexpr int kPressedLookMs = 100;
+constexpr const char* kPressedLookTimer = "pressedLook";
 
 constexpr std::size_t ControlRowNamed(std::string_view name) {
   std::size_t i = 0;
@@ -60,7 +64,8 @@ std::vector<DesignFit> TextFits(const std::array<QWidget*, kControls.size()>& co
   for (std::size_t i = 0; i < kControls.size(); ++i) {
     const QRect design = ToPixels(kControls[i]);
     if (const auto* display = qobject_cast<const DisplayBox*>(controls[i])) {
-      const QSize fitting = display->fittingSize();
+      // The banner is the text that must show whole, whatever the display shows now.
+      const QSize fitting = display->fittingSize(Form1Window::kBanner);
       fits.push_back({design.width(), fitting.width()});
       fits.push_back({design.height(), fitting.height()});
     } else if (const auto* button = qobject_cast<const QPushButton*>(controls[i])) {
@@ -87,6 +92,9 @@ Form1Window::Form1Window(QWidget* parent)
   setObjectName("Form1");
   setWindowTitle(kTitle);
   SetUpWindowIcon(*this);
+  scale_soon_.setSingleShot(true);
+  connect(&scale_soon_, &QTimer::timeout, this, &Form1Window::ScaleToTheFont);
+  InstallButtonAccessible();
   BuildControls();
   display_->setText(kBanner);
   // The banner is the one text that must show whole; numbers longer than the display scroll.
@@ -119,7 +127,11 @@ void Form1Window::BuildControls() {
         frames_last_first.insert(frames_last_first.begin(), control);
         break;
       case ControlKind::kButton: {
-        auto* button = new QPushButton(ToQString(row.caption), parent);
+        // Named before its caption is set, which is when Qt first looks for its accessible
+        // interface, so that the interface finds the button's key by its name.
+        auto* button = new QPushButton(parent);
+        button->setObjectName(ToQString(row.name));
+        button->setText(ToQString(row.caption));
         const auto index = row.index;
         if (row.group == 1) {
           connect(button, &QPushButton::clicked, this,
@@ -170,6 +182,39 @@ void Form1Window::ScaleToTheFont() {
   }
 }
 
+void Form1Window::ScaleToTheFontSoon() { scale_soon_.start(0); }
+
+void Form1Window::WatchScreen(QScreen* screen) {
+  disconnect(screen_dpi_);
+  disconnect(screen_room_);
+  if (screen != nullptr) {
+    screen_dpi_ = connect(screen, &QScreen::logicalDotsPerInchChanged, this,
+                          &Form1Window::ScaleToTheFontSoon);
+    screen_room_ =
+        connect(screen, &QScreen::availableGeometryChanged, this, &Form1Window::ScaleToTheFontSoon);
+  }
+}
+
+bool Form1Window::event(QEvent* event) {
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange) {
+    ScaleToTheFontSoon();
+  }
+  return QWidget::event(event);
+}
+
+void Form1Window::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // The window's native window exists from its first show on.
+  if (!watching_screen_) {
+    watching_screen_ = true;
+    connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
+      WatchScreen(screen);
+      ScaleToTheFontSoon();
+    });
+    WatchScreen(screen());
+  }
+}
+
 void Form1Window::SetDisplayText(const std::string& text) {
   const QString shown = QString::fromStdString(text);
   // Showing the same text again keeps the user's selection in it.
@@ -180,10 +225,16 @@ void Form1Window::SetDisplayText(const std::string& text) {
 
 void Form1Window::ShowMessage(const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, kTitle, QString::fromStdString(text), QMessageBox::Ok, this);
+  BeepAtKeysItIgnores(box);
   box.exec();
 }
 
 bool Form1Window::eventFilter(QObject* watched, QEvent* event) {
+  // A font set for one class of widgets alone, such as the display's, reaches only those.
+  if (event->type() == QEvent::FontChange && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == this) {
+    ScaleToTheFontSoon();
+  }
   if (watched == display_ && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
       QApplication::clipboard()->supportsSelection()) {
@@ -222,9 +273,21 @@ bool Form1Window::eventFilter(QObject* watched, QEvent* event) {
 
 void Form1Window::ClickFromKeyboard(QAbstractButton* button) {
   // One click per key press, however fast they come; the pressed look is only shown after it.
+  // Each button has one timer, started again by every press, so that the look ends a moment
+  // after the last of several quick presses, as QAbstractButton::animateClick's does.
+  auto* release = button->findChild<QTimer*>(kPressedLookTimer, Qt::FindDirectChildrenOnly);
+  if (release == nullptr) {
+    release = new QTimer(button);
+    release->setObjectName(kPressedLookTimer);
+    release->setSingleShot(true);
+    // A coarse timer may end the look early by a twentieth.
+    release->setTimerType(Qt::PreciseTimer);
+    release->setInterval(kPressedLookMs);
+    connect(release, &QTimer::timeout, button, [button] { button->setDown(false); });
+  }
   button->click();
   button->setDown(true);
-  QTimer::singleShot(kPressedLookMs, button, [button] { button->setDown(false); });
+  release->start();
 }
 
 }  // namespace window

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <string>
@@ -10,6 +11,7 @@
 #include "window/keyboard.h"
 
 class QAbstractButton;
+class QScreen;
 
 namespace window {
 
@@ -18,7 +20,8 @@ class DisplayBox;
 // The calculator's one window. It builds its controls from the design table, passes every click
 // to the calculator and serves the calculator's display and messages. At a font where the design
 // fits as it is, the window is the design's 177 by 161 pixels; at a larger one the whole design
-// grows as much as its largest text needs.
+// grows as much as its largest text needs. It fits itself so again whenever the font, the
+// screen or the screen's resolution changes, just as at start.
 class Form1Window : public QWidget, public calc::Form1View {
  public:
   static constexpr const char* kTitle = "Zifferlo";
@@ -30,17 +33,27 @@ class Form1Window : public QWidget, public calc::Form1View {
   void ShowMessage(const std::string& text) override;
 
  protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();
   void ScaleToTheFont();
+  // Fits the window again once the events of one change have all arrived: a new font reaches
+  // every control one by one.
+  void ScaleToTheFontSoon();
+  void WatchScreen(QScreen* screen);
   void ClickFromKeyboard(QAbstractButton* button);
 
   calc::Form1 form_{*this};
   DisplayBox* display_ = nullptr;
   std::array<QWidget*, kControls.size()> controls_{};             // in the order of kControls
   std::array<QAbstractButton*, kKeyTable.size()> key_buttons_{};  // the button of each key row
+  QTimer scale_soon_;                                             // single shot, at once
+  bool watching_screen_ = false;
+  QMetaObject::Connection screen_dpi_;
+  QMetaObject::Connection screen_room_;
 };
 
 }  // namespace window

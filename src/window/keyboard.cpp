@@ -21,6 +21,16 @@ std::optional<std::size_t> KeyRowFor(const QKeyEvent& event) {
   return std::nullopt;
 }
 
+QString AnnouncedKey(std::string_view button) {
+  for (const KeyRow& row : kKeyTable) {
+    if (row.button == button) {
+      const std::string_view name = row.name.empty() ? row.typed : row.name;
+      return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    }
+  }
+  return {};
+}
+
 EditKey EditKeyFor(const QKeyEvent& event) {
   if (event.key() == Qt::Key_Backspace &&
       (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {

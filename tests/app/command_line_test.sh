@@ -27,7 +27,7 @@ for case in "${cases[@]}"; do
   IFS='|' read -r arguments expected_status expected_out expected_err <<<"$case"
   status=0
   # shellcheck disable=SC2086 # the arguments are split at blanks on purpose
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$zifferlo" $arguments \
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 timeout 10 "$zifferlo" $arguments \
     >"$work/out" 2>"$work/err" </dev/null || status=$?
   out=$(tr '\n' ' ' <"$work/out" | sed 's/ *$//')
   err=$(tr '\n' ' ' <"$work/err" | sed 's/ *$//')
@@ -49,6 +49,50 @@ shown_keys=$(sed -n '/^Keys:$/,$p' "$work/help" | grep -E '^  [^ ]' | sed 's/^  
   fail "--help's keys differ from man/keyboard.tsv: $(diff <(echo "$shown_keys") <(echo "$expected_keys"))"
 tail -n 1 "$work/help" | grep -q 'zifferlo(1)' || fail "--help's last line names no zifferlo(1)"
 echo "--help: $(wc -l <<<"$shown_keys") keys of man/keyboard.tsv, ending with zifferlo(1)"
+
+# Under a German locale of messages (LC_ALL before LC_MESSAGES before LANG) the help and the
+# errors are German, everything else English; the version has no words.
+# environment | arguments | status | stdout (extended regex, whole output) | stderr (the same)
+language_cases=(
+  "LC_ALL=de_DE.UTF-8|--help|0|Aufruf: [^ ]*zifferlo \[Optionen\] Ein kleiner Taschenrechner: .* Optionen: +-h, --help +Zeigt diese Hilfe zu den Optionen\. +-v, --version +Zeigt die Version\. +Tasten: +0 bis 9 \(Hauptfeld und Ziffernblock\) +die Ziffer .* Strg\+Q, Strg\+W +schließt das Fenster wie sein Schließfeld +Mehr steht in der Handbuchseite zifferlo\(1\)\.|"
+  "LANG=C LC_MESSAGES=de_DE.UTF-8|-h|0|Aufruf: .*|"
+  "LANG=de_DE.UTF-8|--help|0|Aufruf: .* Tasten: .* Esc +'AC' +Entf +'C' .*|"
+  "LANG=de_AT@euro|--help|0|Aufruf: .*|"
+  "LANG=de|--help|0|Aufruf: .*|"
+  "LANG=de_DE.UTF-8 LC_ALL=C|--help|0|Usage: .* Keys: .*|"
+  "LANG=de_DE.UTF-8 LC_MESSAGES=C.UTF-8|--help|0|Usage: .*|"
+  "LANG=en_US.UTF-8|--help|0|Usage: .*|"
+  "LANG=dev|--help|0|Usage: .*|"
+  "LANG=C|--help|0|Usage: .*|"
+  "LANG=de_DE.UTF-8|--version|0|zifferlo 1\.0\.0|"
+  "LANG=de_DE.UTF-8|--frobnicate|2||zifferlo: Unbekannte Option 'frobnicate'\. Mehr dazu zeigt 'zifferlo --help'\."
+  "LANG=de_DE.UTF-8|-platform|2||zifferlo: Fehlender Wert nach '-platform'\. Mehr dazu zeigt 'zifferlo --help'\."
+  "LANG=de_DE.UTF-8|12|2||zifferlo: Unerwartetes Argument '12'\. Mehr dazu zeigt 'zifferlo --help'\."
+  "LANG=C|12|2||zifferlo: Unexpected argument '12'\. Try 'zifferlo --help' for more information\."
+)
+for case in "${language_cases[@]}"; do
+  IFS='|' read -r environment arguments expected_status expected_out expected_err <<<"$case"
+  status=0
+  # shellcheck disable=SC2086 # the variables and the arguments are split at blanks on purpose
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LC_MESSAGES -u LANG \
+    $environment timeout 10 "$zifferlo" $arguments >"$work/out" 2>"$work/err" </dev/null || status=$?
+  out=$(tr '\n' ' ' <"$work/out" | sed 's/ *$//')
+  err=$(tr '\n' ' ' <"$work/err" | sed 's/ *$//')
+  [ "$status" -eq "$expected_status" ] || fail "$environment '$arguments': status $status, expected $expected_status: $err"
+  [[ "$out" =~ ^${expected_out}$ ]] || fail "$environment '$arguments': stdout '$out'"
+  [[ "$err" =~ ^${expected_err}$ ]] || fail "$environment '$arguments': stderr '$err'"
+  echo "$environment '$arguments': status $status"
+done
+
+# The German help's keys are the German column of the keyboard table, and it fits a terminal.
+LC_ALL=de_DE.UTF-8 "$zifferlo" --help >"$work/help-de"
+expected_keys=$(grep -v '^#' "$(dirname "$0")/../../man/keyboard.tsv" | cut -f3 | sed "s/\`\([^\`]*\)\`/'\1'/g")
+shown_keys=$(sed -n '/^Tasten:$/,$p' "$work/help-de" | grep -E '^  [^ ]' | sed 's/^  //')
+[ "$shown_keys" = "$expected_keys" ] ||
+  fail "the German --help's keys differ from man/keyboard.tsv: $(diff <(echo "$shown_keys") <(echo "$expected_keys"))"
+widest=$(LC_ALL=C.UTF-8 wc -L <"$work/help-de")
+[ "$widest" -le 80 ] || fail "the German --help has a line of $widest columns"
+echo "German --help: $(wc -l <<<"$shown_keys") keys of man/keyboard.tsv, at most $widest columns"
 
 # Each option Qt takes starts the window: still running when timeout ends it (124).
 qt_options=(

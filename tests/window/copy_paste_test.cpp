@@ -269,7 +269,7 @@ void CopyPasteTest::contextMenuIsGerman() {
     }
   }
   menu->close();
-  QCOMPARE(captions, (QStringList{"&Kopieren", QString::fromUtf8("&Einfügen"),
+  QCOMPARE(captions, (QStringList{"&Kopieren", QString::fromUtf8("Einf&ügen"),
                                   QString::fromUtf8("Alles auswählen")}));
 }
 

@@ -23,6 +23,8 @@ class DesignScaleTest : public QObject {
   void windowAtAFont();
   void scale_data();
   void scale();
+  void followsTheFontAtRunTime_data();
+  void followsTheFontAtRunTime();
 
  private:  // NOLINT(readability-redundant-access-specifiers)
   QFont standard_;
@@ -126,6 +128,64 @@ void DesignScaleTest::scale() {
     each.push_back({fits[i], fits[i + 1]});
   }
   QCOMPARE(window::DesignScale(each, QSize(177, 161), available), scale);
+}
+
+namespace {
+
+// Where the window and each of its named controls stand.
+QMap<QString, QRect> Geometries(const QWidget& form) {
+  QMap<QString, QRect> geometries{{"Form1", QRect(QPoint(), form.size())}};
+  for (const QWidget* control : form.findChildren<QWidget*>()) {
+    if (!control->objectName().isEmpty()) {
+      geometries[control->objectName()] = control->geometry();
+    }
+  }
+  return geometries;
+}
+
+QMap<QString, QRect> GeometriesOfAWindowStartedAt(const QFont& font, const char* class_name) {
+  QApplication::setFont(font, class_name);
+  window::Form1Window form;
+  form.show();
+  if (!QTest::qWaitForWindowExposed(&form)) {
+    return {};
+  }
+  return Geometries(form);
+}
+
+}  // namespace
+
+// A font changed while the window runs, for the whole application or the display alone, fits
+// the window again as a window started at that font is fitted, and the default font fits it back
+// to the design, whatever the display shows by then.
+void DesignScaleTest::followsTheFontAtRunTime_data() {
+  QTest::addColumn<bool>("displayAlone");
+  QTest::newRow("the application's font") << false;
+  QTest::newRow("the display's font") << true;
+}
+
+void DesignScaleTest::followsTheFontAtRunTime() {
+  QFETCH(bool, displayAlone);
+  const char* class_name = displayAlone ? "window::DisplayBox" : nullptr;
+  QFont large = standard_;
+  large.setPointSize(24);
+  const QMap<QString, QRect> at_large = GeometriesOfAWindowStartedAt(large, class_name);
+  const QMap<QString, QRect> at_standard = GeometriesOfAWindowStartedAt(standard_, class_name);
+  QCOMPARE(at_standard.value("Form1").size(), QSize(177, 161));
+  QCOMPARE_GT(at_large.value("Form1").width(), 177);
+
+  window::Form1Window form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QTest::keyClick(&form, Qt::Key_7);
+  QApplication::setFont(large, class_name);
+  QTRY_COMPARE(form.size(), at_large.value("Form1").size());
+  QCOMPARE(Geometries(form), at_large);
+  QCOMPARE(form.minimumSize(), form.size());
+  QCOMPARE(form.maximumSize(), form.size());
+  QApplication::setFont(standard_, class_name);
+  QTRY_COMPARE(form.size(), QSize(177, 161));
+  QCOMPARE(Geometries(form), at_standard);
 }
 
 QTEST_MAIN(DesignScaleTest)

@@ -24,6 +24,8 @@ class DisplayAccessibleTest : public QObject {
 
   void selection_data();
   void selection();
+  void textOfARange_data();
+  void textOfARange();
   void eventsWhenSetTextDropsASelection_data();
   void eventsWhenSetTextDropsASelection();
 
@@ -208,6 +210,34 @@ void DisplayAccessibleTest::selection() {
   QVERIFY(state.selectableText);
   QVERIFY(state.readOnly);
   QVERIFY(!state.editable);
+}
+
+void DisplayAccessibleTest::textOfARange_data() {
+  QTest::addColumn<int>("start");
+  QTest::addColumn<int>("end");
+  QTest::addColumn<QString>("text");  // of "- 1234.5"
+  QTest::newRow("the whole text") << 0 << 8 << "- 1234.5";
+  QTest::newRow("the digits") << 2 << 6 << "1234";
+  QTest::newRow("the last character") << 7 << 8 << "5";
+  QTest::newRow("an empty range") << 3 << 3 << "";
+  QTest::newRow("an empty range at the end") << 8 << 8 << "";
+  QTest::newRow("reversed") << 5 << 2 << "";
+  QTest::newRow("reversed from the end") << 8 << 0 << "";
+  QTest::newRow("a negative start") << -2 << 3 << "";
+  QTest::newRow("both negative") << -3 << -1 << "";
+  QTest::newRow("past the end") << 6 << 9 << "";
+  QTest::newRow("wholly past the end") << 9 << 12 << "";
+}
+
+void DisplayAccessibleTest::textOfARange() {
+  QFETCH(int, start);
+  QFETCH(int, end);
+  QFETCH(QString, text);
+  QAccessibleInterface* accessible = Accessible();
+  QVERIFY(accessible != nullptr);
+  QAccessibleTextInterface* interface = accessible->textInterface();
+  QVERIFY(interface != nullptr);
+  QCOMPARE(interface->text(start, end), text);
 }
 
 void DisplayAccessibleTest::eventsWhenSetTextDropsASelection_data() {

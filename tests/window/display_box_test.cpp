@@ -1,6 +1,7 @@
 #include "window/display_box.h"
 
 #include <QAccessible>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTest>
 
@@ -27,6 +28,7 @@ class DisplayBoxTest : public QObject {
   void widthsAreSumsOfSingleAdvances();
   void fittingSizeShowsTheTextUncut_data();
   void fittingSizeShowsTheTextUncut();
+  void fittingSizeEndsUnderAStyleThatGivesNoRoom();
 
  private:  // NOLINT(readability-redundant-access-specifiers)
   // The x coordinate, in the display, of the boundary before character `offset`.
@@ -246,6 +248,31 @@ void DisplayBoxTest::fittingSizeShowsTheTextUncut() {
   QCOMPARE(Ink(*display_), ample);
   display_->resize(fitting - QSize(1, 0));
   QVERIFY(Ink(*display_) != ample);
+}
+
+namespace {
+
+// A style whose line edits have no room inside their frame at any size.
+class NoRoomStyle : public QProxyStyle {
+ public:
+  QRect subElementRect(SubElement element, const QStyleOption* option,
+                       const QWidget* widget) const override {
+    return element == SE_LineEditContents ? QRect()
+                                          : QProxyStyle::subElementRect(element, option, widget);
+  }
+};
+
+}  // namespace
+
+// A style that never gives the text room still gets an answer, and no smaller one than a style
+// that does.
+void DisplayBoxTest::fittingSizeEndsUnderAStyleThatGivesNoRoom() {
+  const QSize usual = display_->fittingSize();
+  NoRoomStyle style;
+  display_->setStyle(&style);
+  const QSize fitting = display_->fittingSize();
+  display_->setStyle(nullptr);
+  QCOMPARE_GT(fitting.height(), usual.height());
 }
 
 QTEST_MAIN(DisplayBoxTest)

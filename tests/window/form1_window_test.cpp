@@ -1,11 +1,17 @@
 #include "window/form1_window.h"
 
+#include <QAccessible>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QLibraryInfo>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include "window/display_box.h"
 
@@ -25,6 +31,8 @@ class Form1WindowTest : public QObject {
   void edgesHitTheirControl();
   void accessibleNames_data();
   void accessibleNames();
+  void accessibleKeys_data();
+  void accessibleKeys();
   void windowFrame();
   void clicks_data();
   void clicks();
@@ -32,6 +40,7 @@ class Form1WindowTest : public QObject {
   void divisionByZeroMessage();
   void selectionSurvivesAButtonClick();
   void displayIgnoresTypingButCopies();
+  void displayMenuIsGermanWithoutQtsStrings();
 
  private:  // NOLINT(readability-redundant-access-specifiers)
   [[nodiscard]] QPushButton* Button(const QString& name) const;
@@ -216,6 +225,66 @@ void Form1WindowTest::accessibleNames() {
   QCOMPARE(control->accessibleName(), name);
 }
 
+// Each button tells screen readers the key that clicks it, as the key binding of its press
+// action and as its shortcut; it keeps its name, tooltip and role, and the press still clicks.
+void Form1WindowTest::accessibleKeys_data() {
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("tooltip");
+  const struct {
+    const char* button;
+    const char* key;
+    const char* name;
+    const char* tooltip;
+  } rows[] = {
+      {"Command1(0)", "0", "0", ""},
+      {"Command1(1)", "1", "1", ""},
+      {"Command1(2)", "2", "2", ""},
+      {"Command1(3)", "3", "3", ""},
+      {"Command1(4)", "4", "4", ""},
+      {"Command1(5)", "5", "5", ""},
+      {"Command1(6)", "6", "6", ""},
+      {"Command1(7)", "7", "7", ""},
+      {"Command1(8)", "8", "8", ""},
+      {"Command1(9)", "9", "9", ""},
+      {"Command1(10)", ",", "Komma", "Komma"},
+      {"Command1(11)", "F9", "Vorzeichen wechseln", "Komma"},
+      {"Command2(0)", "Delete", "Wert löschen", "Wert löschen"},
+      {"Command2(1)", "Escape", "Alles löschen", "Alles löschen"},
+      {"Command2(2)", "*", "Mal", "Mal"},
+      {"Command2(3)", "/", "Geteilt", "Geteilt"},
+      {"Command2(4)", "+", "Plus", "Plus"},
+      {"Command2(5)", "-", "Minus", "Minus"},
+      {"Command3", "Return", "Ergebnis", "Ergebnis"},
+  };
+  for (const auto& row : rows) {
+    QTest::newRow(row.button) << QString(row.key) << QString::fromUtf8(row.name)
+                              << QString::fromUtf8(row.tooltip);
+  }
+}
+
+void Form1WindowTest::accessibleKeys() {
+  QFETCH(QString, key);
+  QFETCH(QString, name);
+  QFETCH(QString, tooltip);
+  QPushButton* button = Button(QTest::currentDataTag());
+  QVERIFY(button != nullptr);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+  QVERIFY(accessible != nullptr);
+  QCOMPARE(accessible->role(), QAccessible::Button);
+  QCOMPARE(accessible->text(QAccessible::Name), name);
+  QCOMPARE(accessible->text(QAccessible::Accelerator), key);
+  QCOMPARE(button->toolTip(), tooltip);
+  QAccessibleActionInterface* actions = accessible->actionInterface();
+  QVERIFY(actions != nullptr);
+  const QString press = QAccessibleActionInterface::pressAction();
+  QCOMPARE(actions->actionNames().value(0), press);
+  QCOMPARE(actions->keyBindingsForAction(press), QStringList{key});
+  QSignalSpy clicked(button, &QPushButton::clicked);
+  actions->doAction(press);
+  QTRY_COMPARE(clicked.count(), 1);
+}
+
 void Form1WindowTest::windowFrame() {
   QCOMPARE(form_->windowTitle(), QString("Zifferlo"));
   QCOMPARE(form_->size(), QSize(177, 161));
@@ -313,6 +382,33 @@ void Form1WindowTest::displayIgnoresTypingButCopies() {
   Display()->selectAll();
   QTest::keyClick(Display(), Qt::Key_C, Qt::ControlModifier);
   QCOMPARE(QApplication::clipboard()->text(), QString(" 42"));
+}
+
+// Without Qt's German strings loaded, as here, the display's menu is German all the same, in the
+// words and with the mnemonics Qt's German strings give a text field's menu.
+void Form1WindowTest::displayMenuIsGermanWithoutQtsStrings() {
+  QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), QString("&Copy"));
+  const QPoint inside = Display()->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, inside, Display()->mapToGlobal(inside));
+  QApplication::sendEvent(Display(), &event);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(menu != nullptr);
+  QStringList entries;
+  for (const QAction* action : menu->actions()) {
+    if (!action->isSeparator()) {
+      entries << action->text();
+    }
+  }
+  menu->close();
+  QCOMPARE(entries, (QStringList{"&Kopieren\tStrg+C", QString::fromUtf8("Einf&ügen\tStrg+V"),
+                                 QString::fromUtf8("Alles auswählen\tStrg+A")}));
+  QTranslator qt_german;
+  if (qt_german.load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    const char* const english[] = {"&Copy", "&Paste", "Select All"};
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+      QCOMPARE(entries[i].section('\t', 0, 0), qt_german.translate("QLineEdit", english[i]));
+    }
+  }
 }
 
 QTEST_MAIN(Form1WindowTest)

@@ -21,6 +21,7 @@ class KeyboardTest : public QObject {
   void keyboard_data();
   void keyboard();
   void fastKeyRepeat();
+  void pressedLookEndsAfterTheLastPress();
   void closeKeys_data();
   void closeKeys();
 
@@ -180,6 +181,24 @@ void KeyboardTest::fastKeyRepeat() {
   QCOMPARE(Display()->text(), QString(" 11"));
   QVERIFY(Button("Command1(1)")->isDown());
   QTRY_VERIFY(!Button("Command1(1)")->isDown());
+}
+
+// Several quick presses of one key keep its button pressed until 100 ms after the last of them,
+// not the first. Qt's precise timers never end early, so however slow the machine, the look
+// cannot end sooner than that; the pause only puts the second press well inside the first's
+// pressed look, where a look timed from the first press would end too soon.
+void KeyboardTest::pressedLookEndsAfterTheLastPress() {
+  QPushButton* button = Button("Command1(1)");
+  QTest::keyClick(form_, Qt::Key_1);
+  QTest::qWait(50);
+  QElapsedTimer since_last;
+  since_last.start();
+  QTest::keyClick(form_, Qt::Key_1);
+  // Looked at every few milliseconds, not every 50 as QTRY_VERIFY does, which could miss the
+  // end of a look timed from the first press.
+  QVERIFY(QTest::qWaitFor([button] { return !button->isDown(); }, 5000));
+  QCOMPARE_GE(since_last.elapsed(), 100);
+  QCOMPARE(Display()->text(), QString(" 11"));
 }
 
 // Ctrl+Q and Ctrl+W close the window as its close box does, wherever the focus is.
