@@ -8,6 +8,8 @@ namespace window {
 
 // One length of the design that a text must fit in: the design's pixels, and the pixels the
 // text needs there, the control's own frame and margins included (they do not grow with it).
+// Or a text's extent at the design's font and at the current one, so that the room around it
+// grows with it.
 struct DesignFit {
   int design;
   int needed;

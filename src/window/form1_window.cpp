@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -12,6 +13,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -58,6 +60,39 @@ constexpr bool EveryKeyNamesAButton() {
 }
 static_assert(EveryKeyNamesAButton(), "a key of the key table names no button of the design");
 
+// The design's texts are 9 points at 96 dots an inch.
+constexpr int kDesignTextPixels = 12;
+
+// What a text covers in a font: its ink, not the room its font's line would take ("=" is low).
+QSize InkOf(const QString& text, const QFont& font) {
+  return QFontMetrics(font).tightBoundingRect(text).size();
+}
+
+// What a text's outline covers. Unlike its pixels it grows smoothly with the font: a pixel more
+// or less of a one-pixel line is how the glyph meets the pixel grid, not room the text takes.
+QSizeF OutlineOf(const QString& text, const QFont& font) {
+  QPainterPath path;
+  path.addText(0.0, 0.0, font, text);
+  return path.boundingRect().size();
+}
+
+// The room around a text grows with it: the design grows at least as much as the text has
+// grown from the design's size, in each direction.
+void KeepTheRoomAround(const QString& wide, const QString& high, const QFont& font,
+                       std::vector<DesignFit>& fits) {
+  QFont at_design = font;
+  at_design.setPixelSize(kDesignTextPixels);
+  const QSizeF design(OutlineOf(wide, at_design).width(), OutlineOf(high, at_design).height());
+  const QSizeF now(OutlineOf(wide, font).width(), OutlineOf(high, font).height());
+  if (design.isEmpty()) {
+    return;
+  }
+  // In 64ths of a pixel, as the font engine measures.
+  const auto units = [](qreal pixels) { return static_cast<int>(std::lround(pixels * 64)); };
+  fits.push_back({units(design.width()), units(now.width())});
+  fits.push_back({units(design.height()), units(now.height())});
+}
+
 // Where a caption must fit in its button, and the display's text in the display.
 std::vector<DesignFit> TextFits(const std::array<QWidget*, kControls.size()>& controls) {
   std::vector<DesignFit> fits;
@@ -68,16 +103,19 @@ std::vector<DesignFit> TextFits(const std::array<QWidget*, kControls.size()>& co
       const QSize fitting = display->fittingSize(Form1Window::kBanner);
       fits.push_back({design.width(), fitting.width()});
       fits.push_back({design.height(), fitting.height()});
+      // The banner is the widest text; a number's characters reach lower, the comma lowest.
+      const QString banner = Form1Window::kBanner;
+      KeepTheRoomAround(banner, banner + "0123456789,.-+E", display->font(), fits);
     } else if (const auto* button = qobject_cast<const QPushButton*>(controls[i])) {
       QStyleOptionButton option;
       option.initFrom(button);
       option.rect = QRect(QPoint(), design.size());
       const QRect room =
           button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-      // What the caption covers, not the room its font's line would take: "=" is low.
-      const QRect ink = QFontMetrics(button->font()).tightBoundingRect(button->text());
+      const QSize ink = InkOf(button->text(), button->font());
       fits.push_back({design.width(), ink.width() + design.width() - room.width()});
       fits.push_back({design.height(), ink.height() + design.height() - room.height()});
+      KeepTheRoomAround(button->text(), button->text(), button->font(), fits);
     }
   }
   return fits;

@@ -20,8 +20,9 @@ class DisplayBox;
 // The calculator's one window. It builds its controls from the design table, passes every click
 // to the calculator and serves the calculator's display and messages. At a font where the design
 // fits as it is, the window is the design's 177 by 161 pixels; at a larger one the whole design
-// grows as much as its largest text needs. It fits itself so again whenever the font, the
-// screen or the screen's resolution changes, just as at start.
+// grows as much as its largest text needs, keeping the room around every text in proportion. It
+// fits itself so again whenever the font, the screen or the screen's resolution changes, just as at
+// start.
 class Form1Window : public QWidget, public calc::Form1View {
  public:
   static constexpr const char* kTitle = "Zifferlo";

@@ -42,7 +42,7 @@ void DesignScaleTest::windowAtAFont_data() {
   QTest::addColumn<bool>("displayAlone");  // the larger font in the display only
   QTest::addColumn<bool>("grows");
   QTest::newRow("the standard font") << 0 << false << false;
-  QTest::newRow("11 points") << 11 << false << false;
+  QTest::newRow("11 points") << 11 << false << true;
   QTest::newRow("14 points") << 14 << false << true;
   QTest::newRow("18 points") << 18 << false << true;
   QTest::newRow("24 points") << 24 << false << true;
