@@ -15,18 +15,23 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM
 
 # A display with no X server: one with no socket, whose lock file this test holds as a server
 # holds its own, so that no X server starts on it while the test runs (an X server, Xvfb
 # -displayfd too, takes no display whose lock names a running process). The lock is made only
-# where there is none (noclobber: O_EXCL), before the sockets are looked for.
+# where there is none (noclobber: O_EXCL), before the sockets are looked for; one whose process
+# has gone holds nothing, as the X server reckons too.
 listens() { grep -qE "^ *[0-9]+: [0-9A-F]+:$(printf '%04X' $((6000 + $1))) [0-9A-F]+:[0-9A-F]+ 0A " \
   /proc/net/tcp /proc/net/tcp6 2>/dev/null; }
 for ((number = 4711; number < 4811; number++)); do
-  (set -o noclobber; printf '%10d\n' "$$" >"/tmp/.X$number-lock") 2>/dev/null || continue
+  lock=/tmp/.X$number-lock
+  holder=$(tr -d ' \n' 2>/dev/null <"$lock" || true)
+  [ -z "$holder" ] || kill -0 "$holder" 2>/dev/null || rm -f "$lock" 2>/dev/null || true
+  (set -o noclobber; printf '%10d\n' "$$" >"$lock") 2>/dev/null || continue
   if [ -e "/tmp/.X11-unix/X$number" ] || grep -q "@/tmp/.X11-unix/X$number\$" /proc/net/unix ||
     listens "$number"; then
-    rm -f "/tmp/.X$number-lock"
+    rm -f "$lock"
     continue
   fi
   display=$number
