@@ -4,8 +4,15 @@
 set -euo pipefail
 zifferlo=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=tests/app/started.sh
+source "$(dirname "$0")/started.sh"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+pids=()
+cleanup() {
+  [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
 # arguments | status | stdout (extended regex, whole output) | stderr (the same)
 cases=(
@@ -27,7 +34,7 @@ for case in "${cases[@]}"; do
   IFS='|' read -r arguments expected_status expected_out expected_err <<<"$case"
   status=0
   # shellcheck disable=SC2086 # the arguments are split at blanks on purpose
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 timeout 10 "$zifferlo" $arguments \
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 timeout "$patience" "$zifferlo" $arguments \
     >"$work/out" 2>"$work/err" </dev/null || status=$?
   out=$(tr '\n' ' ' <"$work/out" | sed 's/ *$//')
   err=$(tr '\n' ' ' <"$work/err" | sed 's/ *$//')
@@ -75,7 +82,7 @@ for case in "${language_cases[@]}"; do
   status=0
   # shellcheck disable=SC2086 # the variables and the arguments are split at blanks on purpose
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LC_MESSAGES -u LANG \
-    $environment timeout 10 "$zifferlo" $arguments >"$work/out" 2>"$work/err" </dev/null || status=$?
+    $environment timeout "$patience" "$zifferlo" $arguments >"$work/out" 2>"$work/err" </dev/null || status=$?
   out=$(tr '\n' ' ' <"$work/out" | sed 's/ *$//')
   err=$(tr '\n' ' ' <"$work/err" | sed 's/ *$//')
   [ "$status" -eq "$expected_status" ] || fail "$environment '$arguments': status $status, expected $expected_status: $err"
@@ -94,7 +101,7 @@ widest=$(LC_ALL=C.UTF-8 wc -L <"$work/help-de")
 [ "$widest" -le 80 ] || fail "the German --help has a line of $widest columns"
 echo "German --help: $(wc -l <<<"$shown_keys") keys of man/keyboard.tsv, at most $widest columns"
 
-# Each option Qt takes starts the window: still running when timeout ends it (124).
+# Each option Qt takes starts the window, all of them side by side.
 qt_options=(
   "-platform offscreen" "-platformpluginpath $work" "-platformtheme none" "-plugin no-such-plugin"
   "-qwindowgeometry 100x100+0+0" "-qwindowicon $work/icon.png" "-qwindowtitle T" "-session s1"
@@ -102,18 +109,20 @@ qt_options=(
   "-geometry 100x100" "-title T" "-icon x" "-name n" "-visual x" "-reverse" "-widgetcount"
   "-testability" "-nograb" "-dograb" "-style=fusion"
 )
-pids=()
 for i in "${!qt_options[@]}"; do
   # shellcheck disable=SC2086 # an option and its value
-  (status=0
-   env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen timeout 2 "$zifferlo" ${qt_options[$i]} \
-     >/dev/null 2>"$work/qt-$i.err" </dev/null || status=$?
-   echo "$status" >"$work/qt-$i.status") &
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "${window_logging[@]}" "$zifferlo" \
+    ${qt_options[$i]} >/dev/null 2>"$work/qt-$i.err" </dev/null &
   pids+=($!)
 done
-wait "${pids[@]}" || true
 for i in "${!qt_options[@]}"; do
-  status=$(cat "$work/qt-$i.status")
-  [ "$status" -eq 124 ] || fail "'${qt_options[$i]}': status $status, the window did not start: $(cat "$work/qt-$i.err")"
+  await_window "${pids[$i]}" "$work/qt-$i.err" ||
+    fail "'${qt_options[$i]}': the window did not start: $(grep -v '^qt\.text' "$work/qt-$i.err")"
 done
+sleep "$lived"
+for i in "${!qt_options[@]}"; do
+  stop_window "${pids[$i]}" ||
+    fail "'${qt_options[$i]}': the program ended by itself: $(grep -v '^qt\.text' "$work/qt-$i.err")"
+done
+pids=()
 echo "${#qt_options[@]} Qt options: the window started with each"

@@ -5,14 +5,44 @@
 set -euo pipefail
 zifferlo=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=tests/app/started.sh
+source "$(dirname "$0")/started.sh"
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+display=""
+cleanup() {
+  [ -n "$display" ] && rm -f "/tmp/.X$display-lock"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+# A display with no X server: one with no socket, whose lock file this test holds as a server
+# holds its own, so that no X server starts on it while the test runs (an X server, Xvfb
+# -displayfd too, takes no display whose lock names a running process). The lock is made only
+# where there is none (noclobber: O_EXCL), before the sockets are looked for; one whose process
+# has gone holds nothing, as the X server reckons too.
+listens() { grep -qE "^ *[0-9]+: [0-9A-F]+:$(printf '%04X' $((6000 + $1))) [0-9A-F]+:[0-9A-F]+ 0A " \
+  /proc/net/tcp /proc/net/tcp6 2>/dev/null; }
+for ((number = 4711; number < 4811; number++)); do
+  lock=/tmp/.X$number-lock
+  holder=$(tr -d ' \n' 2>/dev/null <"$lock" || true)
+  [ -z "$holder" ] || kill -0 "$holder" 2>/dev/null || rm -f "$lock" 2>/dev/null || true
+  (set -o noclobber; printf '%10d\n' "$$" >"$lock") 2>/dev/null || continue
+  if [ -e "/tmp/.X11-unix/X$number" ] || grep -q "@/tmp/.X11-unix/X$number\$" /proc/net/unix ||
+    listens "$number"; then
+    rm -f "$lock"
+    continue
+  fi
+  display=$number
+  break
+done
+[ -n "$display" ] || fail "no display from :4711 to :4810 is free of X servers"
 
 # case | environment | our line, whole | one of Qt's lines before it ("" when Qt says nothing)
 cases=(
   "no display named|-u DISPLAY -u WAYLAND_DISPLAY|zifferlo: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are empty)|"
-  "no X server|-u WAYLAND_DISPLAY DISPLAY=:4711|zifferlo: cannot open the display \":4711\"|qt.qpa.xcb: could not connect to display :4711"
+  "no X server|-u WAYLAND_DISPLAY DISPLAY=:$display|zifferlo: cannot open the display \":$display\"|qt.qpa.xcb: could not connect to display :$display"
   "no Wayland socket|-u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=no-such-socket XDG_RUNTIME_DIR=$work|zifferlo: cannot open the Wayland display \"$work/no-such-socket\"|qt.qpa.plugin: Could not load the Qt platform plugin \"wayland\" in \"\" even though it was found."
   "no Wayland socket at an absolute path|-u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$work/sockets/no-such-socket XDG_RUNTIME_DIR=$work|zifferlo: cannot open the Wayland display \"$work/sockets/no-such-socket\"|qt.qpa.plugin: Could not load the Qt platform plugin \"wayland\" in \"\" even though it was found."
 )
@@ -38,24 +68,30 @@ done
 
 # A platform or display named on the command line names one, with the environment empty: the
 # offscreen platform starts the window, and a display that is not there is named in our line.
-status=0
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 2 "$zifferlo" -platform offscreen \
-  >/dev/null 2>"$work/platform" || status=$?
-[ "$status" -eq 124 ] || fail "-platform offscreen: status $status, the window did not start: $(cat "$work/platform")"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${window_logging[@]}" "$zifferlo" \
+  -platform offscreen >/dev/null 2>"$work/platform" &
+started=$!
+await_window "$started" "$work/platform" ||
+  fail "-platform offscreen: the window did not start: $(cat "$work/platform")"
+sleep "$lived"
+stop_window "$started" || fail "-platform offscreen: the program ended by itself: $(cat "$work/platform")"
 echo "-platform offscreen: the window started"
 status=0
-output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$zifferlo" --display :4711 2>&1 >/dev/null) || status=$?
+output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$zifferlo" --display ":$display" 2>&1 >/dev/null) ||
+  status=$?
 last=$(tail -n 1 <<<"$output")
-[ "$status" -eq 1 ] && [ "$last" = 'zifferlo: cannot open the display ":4711"' ] ||
-  fail "--display :4711: status $status, '$last'"
-echo "--display :4711: status 1, '$last'"
+[ "$status" -eq 1 ] && [ "$last" = "zifferlo: cannot open the display \":$display\"" ] ||
+  fail "--display :$display: status $status, '$last'"
+echo "--display :$display: status 1, '$last'"
 
 # Once the start is over, Qt's messages still reach stderr as they are: here the font lookups
 # that the first measuring of the display's text makes, after the window's controls are built.
-status=0
-env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="qt.text.font.match.debug=true" \
-  QT_MESSAGE_PATTERN="%{category}: %{message}" timeout 2 "$zifferlo" >/dev/null 2>"$work/started" || status=$?
-[ "$status" -eq 124 ] || fail "after the start: status $status, expected 124 (still running): $(cat "$work/started")"
-grep -q '^qt\.text\.font\.match: ' "$work/started" || fail "after the start, Qt's messages are lost: $(cat "$work/started")"
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "${window_logging[@]}" "$zifferlo" \
+  >/dev/null 2>"$work/started" &
+started=$!
+await_window "$started" "$work/started" ||
+  fail "after the start, Qt's messages are lost, or the window did not start: $(cat "$work/started")"
+sleep "$lived"
+stop_window "$started" || fail "after the start: the program ended by itself: $(cat "$work/started")"
 ! grep -q '^zifferlo' "$work/started" || fail "after the start, a line of ours: $(cat "$work/started")"
 echo "after the start: Qt's messages reach stderr"

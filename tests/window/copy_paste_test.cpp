@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -14,6 +15,44 @@
 #include "window/form1_window.h"
 
 using window::Form1Window;
+
+namespace {
+
+// How long the tooltip stood, from its Show event to its Hide event as the window's event loop
+// delivers them: a loaded machine may deliver both late, but not the one against the other by
+// more than a moment, while a test that polls for the tooltip may see each of them late by its
+// step and its own delay.
+class TooltipTime : public QObject {
+ public:
+  TooltipTime() { QApplication::instance()->installEventFilter(this); }
+  TooltipTime(const TooltipTime&) = delete;
+  TooltipTime& operator=(const TooltipTime&) = delete;
+  TooltipTime(TooltipTime&&) = delete;
+  TooltipTime& operator=(TooltipTime&&) = delete;
+  ~TooltipTime() override { QApplication::instance()->removeEventFilter(this); }
+
+  // The milliseconds from its last showing to its hiding; -1 before it was shown and hidden.
+  [[nodiscard]] qint64 shownMs() const { return shown_ms_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched->objectName() == "qtooltip_label") {
+      if (event->type() == QEvent::Show) {
+        since_.start();
+        shown_ms_ = -1;
+      } else if (event->type() == QEvent::Hide && since_.isValid() && shown_ms_ < 0) {
+        shown_ms_ = since_.elapsed();
+      }
+    }
+    return false;
+  }
+
+ private:
+  QElapsedTimer since_;
+  qint64 shown_ms_ = -1;
+};
+
+}  // namespace
 
 // Backspace, paste and copy as the user reaches them in the window: by keyboard wherever the
 // focus is, and through the display's context menu.
@@ -155,14 +194,14 @@ void CopyPasteTest::RefusePaste(const QString& how) {
   } else if (how == "Shift+Insert") {
     QTest::keyClick(Display(), Qt::Key_Insert, Qt::ShiftModifier);
   } else if (how == "the menu") {
-    // As a click on the entry does it: the menu closes, then the entry acts. (Offscreen moves
-    // the focus back to the window some time after a popup closed, which would take the tooltip
-    // with it: that is let pass first.)
+    // As a click on the entry does it: the menu closes, then the entry acts. (Offscreen makes a
+    // popup the active window once the event loop runs after its showing, even a popup closed by
+    // then, which would take the tooltip with it: that activation is waited for first.)
     QMenu* menu = OpenContextMenu();
     QVERIFY(menu != nullptr);
     menu->setAttribute(Qt::WA_DeleteOnClose, false);
     menu->close();
-    QTest::qWait(100);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(menu));
     menu->actions().at(1)->trigger();
     delete menu;
   } else {
@@ -199,13 +238,18 @@ void CopyPasteTest::rejectedPasteSaysWhy() {
   QCOMPARE(Display()->text(), QString(" 4"));
 }
 
+// About three seconds: at least 2.5 (Qt's coarse timers may fire up to 5 % early), and at most
+// 4.5, far more than a loaded machine delays a timer. The wait for its end goes well past that,
+// so that a tooltip that stands too long is timed too.
 void CopyPasteTest::rejectionGoesAfterAFewSeconds() {
   QToolTip::hideText();
+  const TooltipTime tooltip;
   RefusePaste("Ctrl+V");
   QTRY_VERIFY(QToolTip::isVisible());
-  QTest::qWait(2000);
-  QVERIFY(QToolTip::isVisible());
-  QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 2500);
+  QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 30000);
+  const qint64 shown = tooltip.shownMs();
+  qInfo("the refusal's tooltip stood %lld ms", static_cast<long long>(shown));
+  QVERIFY2(shown >= 2500 && shown <= 4500, qPrintable(QString("shown for %1 ms").arg(shown)));
 }
 
 void CopyPasteTest::acceptedPasteSaysNothing() {

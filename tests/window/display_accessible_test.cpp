@@ -81,8 +81,9 @@ int XBefore(const DisplayBox& display, int offset) {
 
 void DisplayAccessibleTest::initTestCase() {
   QAccessible::installUpdateHandler(Record);
-  // Qt tells screen readers of nothing until the accessibility bus has answered.
-  QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 5000);
+  // Qt tells screen readers of nothing until the accessibility bus has answered, which the bus
+  // started beside the test may take seconds to do on a loaded machine.
+  QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 30000);
 }
 
 void DisplayAccessibleTest::init() {

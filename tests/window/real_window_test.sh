@@ -4,10 +4,15 @@
 # reads the display back through the clipboard, types with Backspace, copies and pastes through
 # the clipboard and the primary selection, pastes from owners that serve the clipboard well and
 # badly, closes the window as a window manager would, and ends the X server under a paste.
+# The times it checks are those the X server told its own clients of, each on the steady clock
+# as it happened: the scripted owner's requests and its losing the clipboard, the watcher's windows
+# shown and gone. A loaded machine delays this script's polling and the start of xdotool and xclip
+# by seconds, which these times leave out.
 set -euo pipefail
 zifferlo=$1
 close_window=$2
 script_owner=$3
+window_watch=$4
 # Copies write the locale's decimal separator: this test reads them with a point.
 export LC_ALL=C.UTF-8
 
@@ -16,9 +21,11 @@ source "$(dirname "$0")/xvfb.sh"
 work=$(mktemp -d)
 app=""
 owner=""
+watch=""
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null || true
   [ -n "$owner" ] && kill "$owner" 2>/dev/null || true
+  [ -n "$watch" ] && kill "$watch" 2>/dev/null || true
   stop_xvfb
   rm -rf "$work"
 }
@@ -31,9 +38,13 @@ start_xvfb "${screen_width}x${screen_height}"
 # RESOURCE_NAME would replace the instance name in WM_CLASS.
 unset RESOURCE_NAME
 
+"$window_watch" >"$work/windows" 2>/dev/null &
+watch=$!
+await grep -q '^watching ' "$work/windows" || fail "the window watcher did not start"
+
 "$zifferlo" 2>"$work/zifferlo.log" &
 app=$!
-windows=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zifferlo$') ||
+windows=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^Zifferlo$') ||
   fail "no window named Zifferlo appeared"
 window=${windows%%$'\n'*}
 
@@ -69,16 +80,15 @@ click 124 108  # +
 click 84 108   # 3
 click 140 144  # =
 
-# Waits until the clipboard holds the text expected, asking at most $asking seconds each time.
-asking=2
+# Waits until the clipboard holds the text expected, asking again when an owner keeps xclip
+# waiting.
+held=""
+clipboard_holds() {
+  held=$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)
+  [ "$held" = "$1" ]
+}
 expect_clipboard() {
-  local held=""
-  for _ in $(seq 50); do
-    held=$(timeout "$asking" xclip -o -selection clipboard 2>/dev/null || true)
-    [ "$held" = "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "$2: the clipboard holds '$held', not '$1'"
+  await clipboard_holds "$1" || fail "$2: the clipboard holds '$held', not '$1'"
 }
 # Offers a text as another program would; xclip serves it until someone else takes it over.
 offer() { printf '%s' "$2" | xclip -i -selection "$1" >/dev/null 2>&1; }
@@ -102,59 +112,10 @@ xdotool mousemove --sync --window "$window" 80 9 click 2
 xdotool key --clearmodifiers Return ctrl+c
 expect_clipboard "38" "9.5 × the primary selection 4 ="
 
-# A selection far too long to hold a number is refused unread: the window answers at once, and
-# the program that offers it goes on serving it whole.
-head -c 100000000 /dev/zero | tr '\0' 1 | xclip -i -selection primary >/dev/null 2>&1
-started=$(date +%s%N)
-xdotool mousemove --sync --window "$window" 90 9 click 2
-xdotool key --clearmodifiers 7 ctrl+c
-expect_clipboard "7" "100 MB in the primary selection pasted, then 7"
-waited=$((($(date +%s%N) - started) / 1000000))
-[ "$waited" -lt 1000 ] || fail "a paste of 100 MB held up the window for $waited ms"
-# xclip drops a request that comes while it is still sending the pieces, so ask until it answers.
-served=""
-for _ in $(seq 30); do
-  served=$(timeout 1 xclip -o -selection primary -t TARGETS 2>/dev/null || true)
-  [ -n "$served" ] && break
-done
-grep -q STRING <<<"$served" || fail "after the paste nobody serves the primary selection any more"
-
-# A program that holds the clipboard but never answers holds the window up for a second at most.
-"$script_owner" silent >"$work/owner" &
-owner=$!
-for _ in $(seq 100); do [ -s "$work/owner" ] && break; sleep 0.05; done
-[ -s "$work/owner" ] || fail "the silent owner did not take the clipboard"
-started=$(date +%s%N)
-xdotool key --clearmodifiers ctrl+v 8 ctrl+c
-# The silent owner keeps xclip waiting too, until Zifferlo has copied.
-asking=0.2
-expect_clipboard "78" "a paste the clipboard's owner never answers, then 8"
-hung=$((($(date +%s%N) - started) / 1000000))
-[ "$hung" -lt 1800 ] || fail "a paste nobody answers held up the window for $hung ms"
-# It ends by itself once the copy took the clipboard from it.
-kill "$owner" 2>/dev/null || true
-wait "$owner" 2>/dev/null || true
-owner=""
-
-threads() { find "/proc/$app/task" -mindepth 1 -maxdepth 1 | wc -l; }
-connections() { find "/proc/$app/fd" -lname 'socket:*' | wc -l; }
-start_threads=$(threads)
-start_connections=$(connections)
-# Waits until the program has no thread and no connection more than at the start.
-expect_back_to_start() {
-  for _ in $(seq 40); do
-    [ "$(threads)" -eq "$start_threads" ] && [ "$(connections)" -eq "$start_connections" ] &&
-      return 0
-    sleep 0.1
-  done
-  fail "$1: $(threads) threads and $(connections) sockets, not $start_threads and $start_connections"
-}
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
 start_owner() {
   "$script_owner" "$@" >"$work/owner" 2>>"$work/owner.log" &
   owner=$!
-  for _ in $(seq 100); do grep -q '^owner$' "$work/owner" && return 0; sleep 0.05; done
-  fail "the scripted owner ($1) did not take the clipboard"
+  await grep -q '^owner ' "$work/owner" || fail "the scripted owner ($1) did not take the clipboard"
 }
 stop_owner() {
   kill "$owner" 2>/dev/null || true
@@ -162,29 +123,81 @@ stop_owner() {
   owner=""
 }
 await_owner_line() {
-  for _ in $(seq 100); do grep -q "^$1" "$work/owner" && return 0; sleep 0.05; done
-  fail "$2: the owner never said '$1': $(cat "$work/owner")"
+  await grep -q "^$1 " "$work/owner" || fail "$2: the owner never said '$1': $(cat "$work/owner")"
 }
-# The owner's time between two of its lines, in milliseconds.
-owner_span() {
-  echo $(($(sed -n "s/^$2 //p" "$work/owner" | head -1) - $(sed -n "s/^$1 //p" "$work/owner" | head -1)))
+# The time on the first line of the owner's, or of the watcher's ($3), that starts with $1, names
+# the window $2 when given and comes at the time $4 or later when given (the X server gives a
+# window's id to another window once it is gone).
+time_of() {
+  awk -v what="$1" -v window="${2:-}" -v since="${4:-0}" \
+    '$1 == what && (window == "" || $2 == window) && $NF >= since { print $NF; exit }' \
+    "${3:-$work/owner}"
 }
+said() { [ -n "$(time_of "$@")" ]; }
+# The owner's time between its first lines that start with $1 and $2, in milliseconds.
+owner_span() { echo $(($(time_of "$2") - $(time_of "$1"))); }
 
-# A paste of what a scripted owner serves, after "7": the value shown, copied.
+# A selection far too long to hold a number is refused unread: the window answers at once, and
+# the program that offers it goes on serving it whole. The window's answer is timed by the
+# scripted owner of the clipboard: from a paste of its "7" just before, to the copy just after.
+head -c 100000000 /dev/zero | tr '\0' 1 | xclip -i -selection primary >/dev/null 2>&1
+start_owner text 7
+xdotool key --clearmodifiers Escape ctrl+v mousemove --window "$window" 90 9 click 2 \
+  key --clearmodifiers ctrl+c
+await_owner_line lost "7 pasted, then 100 MB from the primary selection, copied"
+expect_clipboard "7" "7 pasted, then 100 MB from the primary selection, copied"
+waited=$(owner_span request lost)
+[ "$waited" -lt 1000 ] || fail "a paste of 100 MB held up the window for $waited ms"
+stop_owner
+# xclip drops a request that comes while it is still sending the pieces, so ask until it answers.
+serves_primary() {
+  timeout 2 xclip -o -selection primary -t TARGETS 2>/dev/null | grep -q STRING
+}
+await serves_primary || fail "after the paste nobody serves the primary selection any more"
+
+# A program that holds the clipboard but never answers holds the window up for a second at most:
+# from its request to its losing the clipboard to the copy after.
+start_owner silent
+xdotool key --clearmodifiers ctrl+v 8 ctrl+c
+await_owner_line lost "a paste the clipboard's owner never answers, then 8"
+expect_clipboard "78" "a paste the clipboard's owner never answers, then 8"
+hung=$(owner_span request lost)
+[ "$hung" -lt 1800 ] || fail "a paste nobody answers held up the window for $hung ms"
+stop_owner
+
+threads() { find "/proc/$app/task" -mindepth 1 -maxdepth 1 | wc -l; }
+connections() { find "/proc/$app/fd" -lname 'socket:*' | wc -l; }
+start_threads=$(threads)
+start_connections=$(connections)
+at_start() { [ "$(threads)" -eq "$start_threads" ] && [ "$(connections)" -eq "$start_connections" ]; }
+# Waits until the program has no thread and no connection more than at the start.
+expect_back_to_start() {
+  await at_start ||
+    fail "$1: $(threads) threads and $(connections) sockets, not $start_threads and $start_connections"
+}
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# A paste of what a scripted owner serves, after "7": the value shown, copied. The paste lasts
+# from the owner's first request to the end of the window the program asked with, as the watcher
+# saw it go.
 paste_case() {
   local name=$1 expected=$2
   shift 2
   start_owner "$@"
-  local started
-  started=$(now_ms)
   xdotool key --clearmodifiers Escape 7 ctrl+v ctrl+c
   expect_clipboard "$expected" "$name"
-  local took=$(($(now_ms) - started))
-  [ "$took" -lt 1500 ] || fail "$name: the paste took $took ms"
   grep -q '^request time=[1-9]' "$work/owner" || fail "$name: asked without the key's time"
+  local requestor asked
+  requestor=$(awk '$1 == "request" { sub("window=", "", $3); print $3; exit }' "$work/owner")
+  asked=$(time_of request)
+  await said destroy "$requestor" "$work/windows" "$asked" ||
+    fail "$name: the window the program asked with, $requestor, stays"
+  local took=$(($(time_of destroy "$requestor" "$work/windows" "$asked") - asked))
+  [ "$took" -lt 1500 ] || fail "$name: the paste took $took ms"
+  [ "$took" -le "$longest_paste" ] || longest_paste=$took
   stop_owner
 }
-asking=2
+longest_paste=0
 blanks=$(printf '%999s' '')
 paste_case "a UTF-8 text" "-42" text $'\u221242'
 paste_case "UTF8_STRING refused, then a Latin-1 STRING" "1234.5" latin1 $'1\xa0234,5'
@@ -200,11 +213,12 @@ paste_case "1,001 characters" "7" text "${blanks} 5"
 paste_case "the owner ending after the first piece" "7" incr-die "123456" 2
 
 # A long text piece by piece is refused at once and drained to its end, on no thread of its own.
+# (The owner goes on sending once the copy took it the clipboard.)
 start_owner incr "$(head -c 100000 /dev/zero | tr '\0' 1)" 4000
-started=$(now_ms)
 xdotool key --clearmodifiers Escape 7 ctrl+v ctrl+c
+await_owner_line lost "100,000 characters piece by piece"
 expect_clipboard "7" "100,000 characters piece by piece"
-long_incr=$(($(now_ms) - started))
+long_incr=$(owner_span request lost)
 [ "$long_incr" -lt 1000 ] || fail "a long text piece by piece held up the window for $long_incr ms"
 await_owner_line "done" "100,000 characters piece by piece"
 expect_back_to_start "after a long text piece by piece"
@@ -214,8 +228,7 @@ stop_owner
 # the owner's end ends it.
 start_owner incr-slow 1000 20
 xdotool key --clearmodifiers Escape 7 ctrl+v
-await_owner_line announced "an endless text piece by piece"
-sleep 0.3
+await_owner_line taken "an endless text piece by piece"
 [ "$(threads)" -eq "$start_threads" ] || fail "a drain runs $(threads) threads, not $start_threads"
 [ "$(connections)" -eq $((start_connections + 1)) ] ||
   fail "a drain holds $(connections) sockets, not $((start_connections + 1))"
@@ -234,16 +247,14 @@ expect_clipboard "7" "a stalled text piece by piece"
 stop_owner
 
 # A program that never answers is waited for once, not at every paste.
-"$script_owner" silent >"$work/silent" &
-owner=$!
-for _ in $(seq 100); do [ -s "$work/silent" ] && break; sleep 0.05; done
-started=$(now_ms)
+start_owner silent
 xdotool key --clearmodifiers Escape 7 ctrl+v ctrl+v ctrl+v ctrl+c
-asking=0.2
+await_owner_line lost "three pastes nobody answers"
 expect_clipboard "7" "three pastes nobody answers"
-silent_three=$(($(now_ms) - started))
+asked=$(grep -c '^request' "$work/owner")
+[ "$asked" -eq 1 ] || fail "three pastes nobody answers asked $asked times, not once"
+silent_three=$(owner_span request lost)
 [ "$silent_three" -lt 1700 ] || fail "three pastes nobody answers took $silent_three ms"
-asking=2
 stop_owner
 
 # 300 quick pastes from an owner that stalls piece by piece leave the X server room for other
@@ -253,7 +264,8 @@ started=$(now_ms)
 # shellcheck disable=SC2046
 xdotool key --clearmodifiers --delay 2 Escape 7 $(yes ctrl+v | head -300)
 quick=$(($(now_ms) - started))
-timeout 5 xprop -root >/dev/null || fail "after 300 quick pastes no new program reaches the X server"
+timeout "$patience" xprop -root >/dev/null ||
+  fail "after 300 quick pastes no new program reaches the X server"
 expect_back_to_start "after 300 quick pastes"
 requests=$(grep -c '^request' "$work/owner")
 xdotool key --clearmodifiers ctrl+c
@@ -261,51 +273,76 @@ expect_clipboard "7" "300 quick pastes"
 stop_owner
 
 # A refused paste shows its tooltip, a window of its own, for about three seconds; a click takes
-# it away.
+# it away well before. The watcher times it from its map to its unmap. (The refusals above may
+# have left one standing: that one is let go first.)
 shown_windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
+only_the_window() { [ "$(shown_windows)" -eq 1 ]; }
+await only_the_window || fail "a tooltip of the pastes before still stands"
+tooltip=""
+shown=""
+gone=""
+# Waits for the tooltip a refusal ($1) shows, the first window mapped after the watcher's line $2;
+# keeps the window in $tooltip and the time of its map in $shown.
+tooltip_mapped() {
+  local map
+  map=$(tail -n +"$(($1 + 1))" "$work/windows" | awk '$1 == "map" { print $2, $3; exit }')
+  tooltip=${map% *}
+  shown=${map#* }
+  [ -n "$map" ]
+}
 expect_tooltip() {
-  for _ in $(seq 20); do [ "$(shown_windows)" -eq 2 ] && return 0; sleep 0.05; done
-  fail "$1 refused without a tooltip"
+  await tooltip_mapped "$2" || fail "$1 refused without a tooltip"
 }
-expect_no_tooltip() {
-  for _ in $(seq 20); do [ "$(shown_windows)" -eq 1 ] && return 0; sleep 0.05; done
-  fail "$1 left the tooltip standing"
+# Waits for the tooltip to go; keeps the time it stood in $gone.
+expect_tooltip_gone() {
+  await said unmap "$tooltip" "$work/windows" "$shown" || fail "$1 left the tooltip standing"
+  gone=$(($(time_of unmap "$tooltip" "$work/windows" "$shown") - shown))
 }
+lines() { wc -l <"$work/windows"; }
 offer clipboard "abc"
 offer primary "abc"
+from=$(lines)
 xdotool key --clearmodifiers ctrl+v
-expect_tooltip "Ctrl+V"
+expect_tooltip "Ctrl+V" "$from"
 xdotool mousemove --sync --window "$window" 30 9 click 1
-expect_no_tooltip "a click"
+expect_tooltip_gone "a click"
+[ "$gone" -lt 2500 ] || fail "the tooltip of Ctrl+V went only after $gone ms, not at the click"
+from=$(lines)
 xdotool key --clearmodifiers shift+Insert
-expect_tooltip "Shift+Insert"
+expect_tooltip "Shift+Insert" "$from"
 xdotool mousemove --sync --window "$window" 40 9 click 1
-expect_no_tooltip "a click"
+expect_tooltip_gone "a click"
+[ "$gone" -lt 2500 ] || fail "the tooltip of Shift+Insert went only after $gone ms, not at the click"
+from=$(lines)
 xdotool mousemove --sync --window "$window" 100 9 click 2
-started=$(now_ms)
-expect_tooltip "a middle click"
-while [ "$(shown_windows)" -eq 2 ] && [ $(($(now_ms) - started)) -lt 6000 ]; do sleep 0.05; done
-tooltip=$(($(now_ms) - started))
-[ "$tooltip" -ge 2500 ] && [ "$tooltip" -le 4500 ] || fail "the tooltip showed for $tooltip ms"
+expect_tooltip "a middle click" "$from"
+expect_tooltip_gone "its three seconds"
+tooltip_ms=$gone
+[ "$tooltip_ms" -ge 2500 ] && [ "$tooltip_ms" -le 4500 ] ||
+  fail "the tooltip showed for $tooltip_ms ms"
 
 "$close_window" "$window"
 status=0
-timeout 10 tail --pid="$app" -f /dev/null || fail "the program did not end when its window was closed"
+timeout "$patience" tail --pid="$app" -f /dev/null ||
+  fail "the program did not end when its window was closed"
 wait "$app" || status=$?
 app=""
 [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/zifferlo.log")"
 stop_xvfb
+wait "$watch" 2>/dev/null || true
+watch=""
 
 # The X server ending ends the program with status 1 and one line, every time: under a drain
-# (three times, as it was a race), idle, and while a paste waits for an answer. (With a runtime
-# folder, Qt has nothing else to say.)
+# (three times, as it was a race), idle, and while a paste waits for an answer: the server ends
+# once the owner has seen the drain take a piece, or once it has the paste's request. (With a
+# runtime folder, Qt has nothing else to say.)
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 for run in drain1 drain2 drain3 idle wait; do
   start_xvfb "${screen_width}x${screen_height}"
   "$zifferlo" 2>"$work/zifferlo.log" &
   app=$!
-  windows=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zifferlo$') ||
+  windows=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^Zifferlo$') ||
     fail "run $run: no window named Zifferlo appeared"
   window=${windows%%$'\n'*}
   xdotool mousemove --sync --window "$window" 60 9 click 1
@@ -314,32 +351,37 @@ for run in drain1 drain2 drain3 idle wait; do
     drain*)
       start_owner incr-slow 1000 10
       xdotool key --clearmodifiers ctrl+v
-      await_owner_line announced "run $run"
-      sleep 0.2
+      await_owner_line taken "run $run"
       ;;
     wait)
-      "$script_owner" silent >"$work/silent" 2>/dev/null &
-      owner=$!
-      for _ in $(seq 100); do [ -s "$work/silent" ] && break; sleep 0.05; done
+      start_owner silent
       xdotool key --clearmodifiers ctrl+v
-      sleep 0.3
+      await_owner_line request "run $run"
       ;;
   esac
   display=$DISPLAY
   stop_xvfb
   status=0
-  timeout 10 tail --pid="$app" -f /dev/null || fail "run $run: the program outlived its X server"
+  timeout "$patience" tail --pid="$app" -f /dev/null ||
+    fail "run $run: the program outlived its X server"
   wait "$app" || status=$?
   app=""
   wait "$owner" 2>/dev/null || true
   owner=""
+  if [ "$run" = wait ]; then
+    # The paste waits a second for the answer; the server must have ended within it.
+    await_owner_line disconnected "run $run"
+    ended=$(owner_span request disconnected)
+    [ "$ended" -lt 1000 ] ||
+      fail "run $run: the X server ended $ended ms after the request, not during the wait"
+  fi
   [ "$status" -eq 1 ] || fail "run $run: status $status, not 1: $(cat "$work/zifferlo.log")"
   [ "$(cat "$work/zifferlo.log")" = "zifferlo: lost the connection to the display \"$display\"" ] ||
     fail "run $run: said '$(cat "$work/zifferlo.log")'"
 done
 echo "real window: 177 x 161, fixed, at $left,$top; class zifferlo/Zifferlo; 7 + 3 = shows ' 10';" \
   "Backspace, copy and paste work, a huge clipboard took $waited ms, a silent one $hung ms;" \
-  "a long text piece by piece $long_incr ms, a stalled one let go after $stalled ms, three silent" \
-  "pastes $silent_three ms, 300 quick pastes $quick ms ($requests asked), a tooltip $tooltip ms;" \
+  "scripted pastes at most $longest_paste ms, a long text piece by piece $long_incr ms, a stalled one let go after $stalled ms, three silent" \
+  "pastes $silent_three ms, 300 quick pastes $quick ms ($requests asked), a tooltip $tooltip_ms ms;" \
   "closed with status 0;" \
   "X servers ended under a drain (3 times), idle and under a wait, status 1 each"

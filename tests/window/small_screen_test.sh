@@ -31,7 +31,7 @@ for row in "${cases[@]}"; do
 
   "$zifferlo" 2>"$work/zifferlo.log" &
   app=$!
-  windows=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zifferlo$') ||
+  windows=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^Zifferlo$') ||
     fail "$screen: no window named Zifferlo appeared: $(cat "$work/zifferlo.log")"
   info=$(xwininfo -id "${windows%%$'\n'*}")
   x=$(awk -F: '/Absolute upper-left X/ {print $2 + 0}' <<<"$info")

@@ -8,6 +8,8 @@ desktop_entry=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
 skip() { echo "SKIP: $*"; exit 77; }
 command -v weston >/dev/null || skip "weston is not installed"
+# shellcheck source=tests/window/await.sh
+source "$(dirname "$0")/await.sh"
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
@@ -24,11 +26,9 @@ socket=zifferlo-test
 weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --no-config \
   >"$runtime/weston.log" 2>&1 &
 weston_pid=$!
-for _ in $(seq 100); do
-  [ -S "$runtime/$socket" ] && break
-  kill -0 "$weston_pid" 2>/dev/null || break
-  sleep 0.05
-done
+# Up: its socket is there. A weston that ended cannot start here; one still starting is waited for.
+weston_up() { [ -S "$runtime/$socket" ] || ! kill -0 "$weston_pid" 2>/dev/null; }
+await weston_up || fail "weston did not start within $patience s: $(tail -n 3 "$runtime/weston.log")"
 [ -S "$runtime/$socket" ] || skip "weston did not start: $(tail -n 3 "$runtime/weston.log")"
 
 log=$runtime/zifferlo.log
@@ -37,13 +37,13 @@ env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1
 app=$!
 # Shown: the compositor has put the window's surface on its output.
 surface=""
-for _ in $(seq 200); do
+shown() {
   surface=$(sed -n 's/.*get_xdg_surface(new id xdg_surface@[0-9]*, \(wl_surface@[0-9]*\)).*/\1/p' "$log" | head -n 1)
-  [ -n "$surface" ] && grep -q "] $surface\.enter(wl_output@" "$log" && break
+  [ -n "$surface" ] && grep -q "] $surface\.enter(wl_output@" "$log" && return 0
   kill -0 "$app" 2>/dev/null || fail "the program ended: $(grep -v '^\[' "$log" | head -n 5)"
-  sleep 0.05
-done
-grep -q "] $surface\.enter(wl_output@" "$log" || fail "the window was never shown"
+  return 1
+}
+await shown || fail "the window was never shown"
 
 id=$(basename "$desktop_entry" .desktop)
 grep -qF -- "-> xdg_toplevel@" "$log" || fail "no xdg_toplevel"
@@ -57,6 +57,6 @@ max=$(grep -oE -- '-> xdg_toplevel@[0-9]+\.set_max_size\([0-9]+, [0-9]+\)' "$log
 
 # weston has no way for a test to press the close box; the program ends on SIGTERM like any.
 kill -TERM "$app"
-timeout 10 tail --pid="$app" -f /dev/null || fail "the program did not end"
+timeout "$patience" tail --pid="$app" -f /dev/null || fail "the program did not end"
 app=""
 echo "wayland: shown, title Zifferlo, app id $id, fixed 177 x 161"

@@ -24,7 +24,7 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
 
 "$zifferlo" -name zifferlo-probe 2>"$work/zifferlo.log" &
 app=$!
-windows=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zifferlo$') ||
+windows=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^Zifferlo$') ||
   fail "no window named Zifferlo appeared: $(cat "$work/zifferlo.log")"
 window=${windows%%$'\n'*}
 class=$(xprop -id "$window" WM_CLASS)

@@ -12,15 +12,17 @@
 //   incr-stall SIZE      announces SIZE bytes piece by piece, then sends nothing
 //   incr-die TEXT CHUNK  sends the first piece of TEXT, then ends
 //   incr-slow CHUNK MS   sends pieces of CHUNK bytes every MS milliseconds, never the last one
-// Prints "owner" once it holds the clipboard, then one line for each request ("request time=T"),
-// for each piece by piece transfer "announced AT", "done AT" or "gone AT" (the requestor's window
-// went away; AT in milliseconds of a steady clock), and ends when it loses the clipboard or is
-// killed.
+// Prints a line as things happen, each ending in the time (AT, in milliseconds of a steady clock):
+// "owner AT" once it holds the clipboard; "request time=T window=W AT" for each request (T the
+// request's X server time, W the requestor's window); for each piece by piece transfer
+// "announced AT", "taken AT" (the requestor took the first piece), "done AT" or "gone AT" (the
+// requestor's window went away); "lost AT" when another program took the clipboard, and
+// "disconnected AT" when the X server went away. As ICCCM asks of an owner, it still finishes the
+// transfers under way once it lost the clipboard, and ends when none is left, or when killed.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <poll.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,22 +30,16 @@
 #include <string>
 #include <string_view>
 
+#include "x_log.h"
+
 namespace {
 
-long long Now() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
-
-void Say(const std::string& line) {
-  std::printf("%s\n", line.c_str());
-  std::fflush(stdout);
-}
+using x_log::Say;
 
 struct Transfer {
   Atom property = None;
   std::size_t sent = 0;
+  std::size_t pieces = 0;
   bool last_sent = false;
 };
 
@@ -58,6 +54,7 @@ struct Owner {
   Atom text_atom = None;
   Atom incremental = None;
   std::map<Window, Transfer> transfers;
+  bool lost = false;
 
   [[nodiscard]] bool Incremental() const { return mode.starts_with("incr"); }
 
@@ -66,8 +63,19 @@ struct Owner {
                     static_cast<const unsigned char*>(data), items);
   }
 
+  // Once it lost the clipboard, it ends with the last transfer under way.
+  void EndWhenDone() const {
+    if (lost && transfers.empty()) {
+      std::exit(0);
+    }
+  }
+
   // Writes the next piece of the transfer to `requestor`; the empty piece after the last.
   void SendPiece(Window requestor, Transfer& transfer) {
+    if (transfer.pieces == 1) {
+      Say("taken");
+    }
+    ++transfer.pieces;
     const std::size_t size = std::min(chunk, text.size() - std::min(text.size(), transfer.sent));
     if (mode == "incr-slow") {
       const std::string piece(chunk, '1');
@@ -87,7 +95,8 @@ struct Owner {
   }
 
   void Answer(const XSelectionRequestEvent& request) {
-    Say("request time=" + std::to_string(request.time));
+    Say("request time=" + std::to_string(request.time) +
+        " window=" + x_log::Hex(request.requestor));
     if (mode == "silent") {
       return;
     }
@@ -108,7 +117,7 @@ struct Owner {
       const long size = static_cast<long>(announced);
       Set(request.requestor, request.property, incremental, 32, &size, 1);
       transfers[request.requestor] = Transfer{request.property};
-      Say("announced " + std::to_string(Now()));
+      Say("announced");
     } else if (mode == "format16") {
       Set(request.requestor, request.property, request.target, 16, text.data(),
           static_cast<int>(text.size() / 2));
@@ -125,10 +134,13 @@ struct Owner {
     if (event.type == SelectionRequest) {
       Answer(event.xselectionrequest);
     } else if (event.type == SelectionClear) {
-      std::exit(0);
+      Say("lost");
+      lost = true;
+      EndWhenDone();
     } else if (event.type == DestroyNotify) {
       if (transfers.erase(event.xdestroywindow.window) > 0) {
-        Say("gone " + std::to_string(Now()));
+        Say("gone");
+        EndWhenDone();
       }
     } else if (event.type == PropertyNotify && event.xproperty.state == PropertyDelete) {
       const auto found = transfers.find(event.xproperty.window);
@@ -138,7 +150,8 @@ struct Owner {
       }
       if (found->second.last_sent) {
         transfers.erase(found);
-        Say("done " + std::to_string(Now()));
+        Say("done");
+        EndWhenDone();
         return;
       }
       SendPiece(found->first, found->second);
@@ -169,6 +182,12 @@ struct Owner {
 // A requestor that went away while we asked after it is no error of ours.
 int IgnoreErrors(Display* /*display*/, XErrorEvent* /*error*/) { return 0; }
 
+// Xlib ends the program after this returns, as it must once the connection is gone.
+int ServerGone(Display* /*display*/) {
+  Say("disconnected");
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -196,6 +215,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   XSetErrorHandler(IgnoreErrors);
+  XSetIOErrorHandler(ServerGone);
   Display* display = owner.display;
   owner.utf8 = XInternAtom(display, "UTF8_STRING", False);
   owner.text_atom = XInternAtom(display, "TEXT", False);

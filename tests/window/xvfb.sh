@@ -1,13 +1,14 @@
 # Sourced by the tests that need a real X server. start_xvfb WIDTHxHEIGHT starts one on a display
 # of its own choosing (-displayfd, so tests running side by side never clash), exports DISPLAY and
 # keeps the server's pid in $xvfb; stop_xvfb ends it. Needs $work, a scratch folder, and fail.
+# shellcheck source=tests/window/await.sh
+source "$(dirname "${BASH_SOURCE[0]}")/await.sh"
 xvfb=""
 start_xvfb() {
   rm -f "$work/display"
   Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb=$!
-  for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-  [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  await test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   export DISPLAY=":$(cat "$work/display")"
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 }
