@@ -112,8 +112,11 @@ xdotool mousemove --sync --window "$window" 80 9 click 2
 xdotool key --clearmodifiers Return ctrl+c
 expect_clipboard "38" "9.5 × the primary selection 4 ="
 
+# The owner's file is emptied here, before the owner starts: on a loaded machine the new process
+# may open it only after this script has read it, and the last owner's lines must not count.
 start_owner() {
-  "$script_owner" "$@" >"$work/owner" 2>>"$work/owner.log" &
+  : >"$work/owner"
+  "$script_owner" "$@" >>"$work/owner" 2>>"$work/owner.log" &
   owner=$!
   await grep -q '^owner ' "$work/owner" || fail "the scripted owner ($1) did not take the clipboard"
 }
