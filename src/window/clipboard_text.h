@@ -14,6 +14,7 @@ namespace window {
 struct ClipboardText {
   QString text;
   bool too_long = false;
+  bool no_text = false;  // nothing offered as text: no owner, or an owner without a text target
 };
 
 // `input_time` is the time of the key or click that asks for the text, as its event gives it

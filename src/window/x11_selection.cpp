@@ -1,3 +1,5 @@
+#include "window/x11_selection.h"
+
 #include <poll.h>
 #include <xcb/xcb.h>
 
@@ -12,8 +14,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "window/clipboard_text.h"
 
 // After every Qt header: Xlib's macros (None, Status, Bool) would break Qt's.
 #include <X11/Xlib.h>
@@ -434,13 +434,12 @@ Reading Read(std::unique_ptr<Exchange>& exchange, xcb_atom_t target, xcb_timesta
 
 }  // namespace
 
-ClipboardText ReadClipboardText(QClipboard::Mode mode, qsizetype longest, quint64 input_time) {
+std::optional<ClipboardText> ReadX11Selection(QClipboard::Mode mode, qsizetype longest,
+                                              quint64 input_time) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  // Our own clipboard is at hand, and elsewhere than X11 Qt's reading is all there is.
-  if (OwnsClipboardText(mode) || x11 == nullptr || x11->connection() == nullptr ||
-      x11->display() == nullptr) {
-    return Bounded(clipboard->text(mode), longest);
+  if (x11 == nullptr || x11->connection() == nullptr || x11->display() == nullptr) {
+    return std::nullopt;
   }
   xcb_connection_t* qt = x11->connection();
   static const xcb_atom_t kClipboard = Intern(qt, "CLIPBOARD");
@@ -448,25 +447,25 @@ ClipboardText ReadClipboardText(QClipboard::Mode mode, qsizetype longest, quint6
   const xcb_atom_t selection = mode == QClipboard::Selection ? kPrimary : kClipboard;
   const Holder holder{selection, OwnerOf(qt, selection)};
   if (holder.owner == XCB_WINDOW_NONE) {
-    return {};
+    return ClipboardText{{}, false, true};
   }
   // The text still arriving piece by piece is the one asked for again, and too long.
   if (Drain::Serves(holder)) {
-    return {{}, true};
+    return ClipboardText{{}, true};
   }
   if (HasStalled(holder)) {
-    return {};
+    return ClipboardText{};
   }
   auto exchange = Exchange::Open(XDisplayString(x11->display()), holder);
   if (exchange == nullptr) {
-    return {};
+    return ClipboardText{};
   }
   // One wait in all: a program that does not answer is not asked a second time.
   const auto deadline = Clock::now() + kLongestWait;
   const auto time = input_time != 0 ? std::optional(static_cast<xcb_timestamp_t>(input_time))
                                     : exchange->ServerTime(deadline);
   if (!time) {
-    return {};
+    return ClipboardText{};
   }
   // The text targets Qt itself reads, best first; an owner's answer says how its bytes are
   // encoded (STRING is Latin-1).

@@ -1,0 +1,41 @@
+#include "window/clipboard_text.h"
+
+#include <QGuiApplication>
+#include <QMimeData>
+
+#ifdef ZIFFERLO_X11
+#include "window/x11_selection.h"
+#endif
+
+namespace window {
+namespace {
+
+// Without a reader of our own, Qt reads the clipboard whole and waits for it as long as Qt does;
+// a text that is too long is refused after reading, all the same. Qt asks with its own time.
+ClipboardText ReadThroughQt(QClipboard::Mode mode, qsizetype longest) {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  const QMimeData* data = clipboard->mimeData(mode);
+  if (data == nullptr || !data->hasText()) {
+    return {{}, false, true};
+  }
+  return Bounded(clipboard->text(mode), longest);
+}
+
+}  // namespace
+
+ClipboardText ReadClipboardText(QClipboard::Mode mode, qsizetype longest, quint64 input_time) {
+  // Our own clipboard is at hand.
+  if (OwnsClipboardText(mode)) {
+    return ReadThroughQt(mode, longest);
+  }
+#ifdef ZIFFERLO_X11
+  if (auto text = ReadX11Selection(mode, longest, input_time)) {
+    return *std::move(text);
+  }
+#else
+  Q_UNUSED(input_time);
+#endif
+  return ReadThroughQt(mode, longest);
+}
+
+}  // namespace window
