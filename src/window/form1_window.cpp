@@ -30,10 +30,6 @@
 namespace window {
 namespace {
 
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QRect ToPixels(const ControlRow& row) {
   return {row.left / kTwipsPerPixel, row.top / kTwipsPerPixel, row.width / kTwipsPerPixel,
           row.height / kTwipsPerPixel};
@@ -168,8 +164,8 @@ void Form1Window::BuildControls() {
         // Named before its caption is set, which is when Qt first looks for its accessible
         // interface, so that the interface finds the button's key by its name.
         auto* button = new QPushButton(parent);
-        button->setObjectName(ToQString(row.name));
-        button->setText(ToQString(row.caption));
+        button->setObjectName(QString::fromUtf8(row.name));
+        button->setText(QString::fromUtf8(row.caption));
         const auto index = row.index;
         if (row.group == 1) {
           connect(button, &QPushButton::clicked, this,
@@ -185,10 +181,10 @@ void Form1Window::BuildControls() {
       }
     }
     controls_[i] = control;
-    control->setObjectName(ToQString(row.name));
-    control->setToolTip(ToQString(row.tooltip));
-    control->setAccessibleName(ToQString(row.accessible_name));
-    control->setAccessibleDescription(ToQString(row.accessible_description));
+    control->setObjectName(QString::fromUtf8(row.name));
+    control->setToolTip(QString::fromUtf8(row.tooltip));
+    control->setAccessibleName(QString::fromUtf8(row.accessible_name));
+    control->setAccessibleDescription(QString::fromUtf8(row.accessible_description));
     focus_order.emplace_back(row.focus_order, control);
   }
   std::ranges::sort(focus_order, {}, &std::pair<int, QWidget*>::first);
