@@ -40,22 +40,6 @@ constexpr QSize kClientSize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwip
 constexpr int kPressedLookMs = 100;
 constexpr const char* kPressedLookTimer = "pressedLook";
 
-constexpr std::size_t ControlRowNamed(std::string_view name) {
-  std::size_t i = 0;
-  while (i < kControls.size() && kControls[i].name != name) {
-    ++i;
-  }
-  return i;
-}
-
-constexpr bool EveryKeyNamesAButton() {
-  return std::ranges::all_of(kKeyTable, [](const KeyRow& key) {
-    const std::size_t row = ControlRowNamed(key.button);
-    return row < kControls.size() && kControls[row].kind == ControlKind::kButton;
-  });
-}
-static_assert(EveryKeyNamesAButton(), "a key of the key table names no button of the design");
-
 // The design's texts are 9 points at 96 dots an inch.
 constexpr int kDesignTextPixels = 12;
 
@@ -166,16 +150,8 @@ void Form1Window::BuildControls() {
         auto* button = new QPushButton(parent);
         button->setObjectName(QString::fromUtf8(row.name));
         button->setText(QString::fromUtf8(row.caption));
-        const auto index = row.index;
-        if (row.group == 1) {
-          connect(button, &QPushButton::clicked, this,
-                  [this, index] { form_.Command1_Click(index); });
-        } else if (row.group == 2) {
-          connect(button, &QPushButton::clicked, this,
-                  [this, index] { form_.Command2_Click(index); });
-        } else {
-          connect(button, &QPushButton::clicked, this, [this] { form_.Command3_Click(); });
-        }
+        const calc::Key key = *row.key;
+        connect(button, &QPushButton::clicked, this, [this, key] { calc::Click(form_, key); });
         control = button;
         break;
       }
@@ -198,8 +174,7 @@ void Form1Window::BuildControls() {
   }
   display_->raise();
   for (std::size_t i = 0; i < kKeyTable.size(); ++i) {
-    key_buttons_[i] =
-        static_cast<QAbstractButton*>(controls_[ControlRowNamed(kKeyTable[i].button)]);
+    key_buttons_[i] = static_cast<QAbstractButton*>(controls_[ControlRowOf(kKeyTable[i].button)]);
   }
 }
 
