@@ -107,10 +107,9 @@ void Form1::RefreshDisplay() {
 }
 
 void Form1::DeleteLastKey() {
-  if (TypedKeys.Empty()) {
+  if (!TypedKeys.TakeBackLast(EntryText, DecimalEntered)) {
     return;
   }
-  TypedKeys.TakeBackLast(EntryText, DecimalEntered);
   if (TypedKeys.Empty()) {
     Click(*this, Key::kClearEntry);
     return;
