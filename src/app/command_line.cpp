@@ -79,9 +79,9 @@ struct Options {
 // The parser's texts come in the language of the translators installed when it is set up.
 Options SetUp(QCommandLineParser& parser, bool german) {
   parser.setApplicationDescription(CommandLineText(
-      "A small desktop calculator: one window with a one-line display and nineteen buttons.\n"
-      "It takes no arguments besides Qt's standard options, such as -platform, -style and\n"
-      "-reverse.",
+      "A small desktop calculator: one window with a one-line display and nineteen\n"
+      "buttons. It takes no arguments besides Qt's standard options, such as\n"
+      "-platform, -style and -reverse.",
       german));
   // Qt's own options have one dash and long names: "-style" must not read as "-s -t -y -l -e".
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
