@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "calc/form1.h"
+#include "calc/keys.h"
 #include "calc/number_text.h"
-#include "keys.h"
-#include "recording_view.h"
 
 namespace {
 
@@ -87,12 +86,12 @@ void WriteNumberFloor_to_chars(benchmark::State& state) {
 }
 BENCHMARK(WriteNumberFloor_to_chars);
 
-std::vector<calc_test::Key> RandomKeys(std::size_t count) {
+std::vector<calc::Key> RandomKeys(std::size_t count) {
   std::mt19937 random(1000);
-  std::uniform_int_distribution<std::size_t> pick(0, calc_test::kKeys.size() - 1);
-  std::vector<calc_test::Key> keys;
+  std::uniform_int_distribution<std::size_t> pick(0, calc::kKeys.size() - 1);
+  std::vector<calc::Key> keys;
   for (std::size_t i = 0; i < count; ++i) {
-    keys.push_back(calc_test::kKeys[pick(random)]);
+    keys.push_back(calc::kKeys[pick(random)]);
   }
   return keys;
 }
@@ -110,7 +109,7 @@ void KeyPress(benchmark::State& state) {
   calc::Form1 form(view);
   std::size_t next = 0;
   for (auto _ : state) {
-    calc_test::Press(form, keys[next]);
+    calc::Click(form, keys[next]);
     next = (next + 1) % keys.size();
   }
   state.SetItemsProcessed(state.iterations());
@@ -123,7 +122,7 @@ void ThousandKeySequence(benchmark::State& state) {
     NullView view;
     calc::Form1 form(view);
     for (const auto& key : keys) {
-      calc_test::Press(form, key);
+      calc::Click(form, key);
     }
   }
 }
@@ -134,12 +133,12 @@ BENCHMARK(ThousandKeySequence);
 void ZeroKeyOnLongEntry(benchmark::State& state) {
   NullView view;
   calc::Form1 form(view);
-  form.Command1_Click(10);  // ","
+  calc::Click(form, calc::Key::kDecimalPoint);
   for (auto length = 2; length < state.range(0); ++length) {
-    form.Command1_Click(0);
+    calc::Click(form, calc::Key::kDigit0);
   }
   for (auto _ : state) {
-    form.Command1_Click(0);
+    calc::Click(form, calc::Key::kDigit0);
   }
 }
 // Fixed iterations: the set-up runs once, not again for each estimate of how many to run.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/form1.h"
+#include "calc/keys.h"
 #include "calc/number_text.h"
 #include "calc/pasted_number.h"
 #include "calc/plain_number.h"
@@ -66,9 +67,8 @@ std::vector<Key> KeysOf(const std::uint8_t* data, std::size_t size) {
     } else if (kind == kCommaCopyPaste) {
       keys.push_back({kind, "", "copy-paste with ,"});
     } else {
-      const auto& key = calc_test::kKeys[data[i] % calc_test::kKeys.size()];
-      keys.push_back({static_cast<std::uint8_t>(data[i] % calc_test::kKeys.size()), "",
-                      std::string(key.caption)});
+      const auto index = static_cast<std::uint8_t>(data[i] % calc::kKeys.size());
+      keys.push_back({index, "", std::string(calc_test::CaptionOf(calc::kKeys[index]))});
     }
   }
   return keys;
@@ -120,7 +120,7 @@ void Press(calc::Form1& form, const RecordingView& view, const std::vector<Key>&
       }
     }
   } else {
-    calc_test::Press(form, calc_test::kKeys[key.kind]);
+    calc::Click(form, calc::kKeys[key.kind]);
   }
 }
 

@@ -46,10 +46,6 @@ constexpr std::array kQtOptions{
     QtOption{"dograb", false},
 };
 
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The keyboard table as the man page sets it: the keys, and below them what they do, indented
 // and wrapped to a terminal's 80 columns. Then where to read more.
 QString KeyboardHelp(bool german) {
@@ -57,9 +53,9 @@ QString KeyboardHelp(bool german) {
   const QString indent(6, ' ');
   QString help = '\n' + CommandLineText("Keys:", german) + '\n';
   for (const KeyboardHelpRow& row : kKeyboardHelp) {
-    help += "  " + ToQString(german ? row.keys_de : row.keys) + '\n';
+    help += "  " + QString::fromUtf8(german ? row.keys_de : row.keys) + '\n';
     QString line = indent;
-    for (const QString& word : ToQString(german ? row.action_de : row.action).split(' ')) {
+    for (const QString& word : QString::fromUtf8(german ? row.action_de : row.action).split(' ')) {
       if (line.size() > indent.size() && line.size() + 1 + word.size() > kColumns) {
         help += line + '\n';
         line = indent;
@@ -83,9 +79,9 @@ struct Options {
 // The parser's texts come in the language of the translators installed when it is set up.
 Options SetUp(QCommandLineParser& parser, bool german) {
   parser.setApplicationDescription(CommandLineText(
-      "A small desktop calculator: one window with a one-line display and nineteen buttons.\n"
-      "It takes no arguments besides Qt's standard options, such as -platform, -style and\n"
-      "-reverse.",
+      "A small desktop calculator: one window with a one-line display and nineteen\n"
+      "buttons. It takes no arguments besides Qt's standard options, such as\n"
+      "-platform, -style and -reverse.",
       german));
   // Qt's own options have one dash and long names: "-style" must not read as "-s -t -y -l -e".
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

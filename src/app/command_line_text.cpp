@@ -21,9 +21,9 @@ struct Text {
 
 constexpr Text kTexts[] = {
     {"",
-     "A small desktop calculator: one window with a one-line display and nineteen buttons.\n"
-     "It takes no arguments besides Qt's standard options, such as -platform, -style and\n"
-     "-reverse.",
+     "A small desktop calculator: one window with a one-line display and nineteen\n"
+     "buttons. It takes no arguments besides Qt's standard options, such as\n"
+     "-platform, -style and -reverse.",
      "Ein kleiner Taschenrechner: ein Fenster mit einer einzeiligen Anzeige und\n"
      "neunzehn Tasten. Er nimmt keine Argumente außer den Standardoptionen von Qt\n"
      "wie -platform, -style und -reverse."},

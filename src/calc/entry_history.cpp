@@ -18,12 +18,24 @@ void EntryHistory::Remember(const std::string& before_text, bool before_decimal,
 
 bool EntryHistory::Empty() const { return steps_.empty(); }
 
-void EntryHistory::TakeBackLast(std::string& text, bool& decimal) {
+bool EntryHistory::TakeBackLast(std::string& text, bool& decimal) {
+  if (steps_.empty()) {
+    return false;
+  }
   const Step& last = steps_.back();
   text.resize(last.kept);
   text += last.replaced;
   decimal = last.decimal_before;
   steps_.pop_back();
+  return true;
+}
+
+std::size_t EntryHistory::KeptCharacters() const {
+  std::size_t characters = 0;
+  for (const Step& step : steps_) {
+    characters += step.replaced.size();
+  }
+  return characters;
 }
 
 }  // namespace calc

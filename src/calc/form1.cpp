@@ -8,15 +8,6 @@
 namespace calc {
 namespace {
 
-constexpr std::int16_t kDecimalPointKey = 10;
-constexpr std::int16_t kSignKey = 11;
-
-constexpr std::int16_t kClearEntryKey = 0;
-constexpr std::int16_t kClearAllKey = 1;
-constexpr const char* kOperatorSymbols[] = {"*", "/", "+", "-"};  // keys 2 to 5
-constexpr std::int16_t kFirstOperatorKey = 2;
-constexpr std::int16_t kLastOperatorKey = 5;
-
 constexpr const char* kDivisionByZero = "Fehler: Division durch Null!";
 constexpr const char* kOverflow = "Fehler: Überlauf!";
 
@@ -25,10 +16,11 @@ constexpr const char* kOverflow = "Fehler: Überlauf!";
 Form1::Form1(Form1View& view) : View(view) {}
 
 void Form1::Command1_Click(std::int16_t Index) {
-  if (Index < 0 || Index > kSignKey) {
+  const auto key = KeyAt(KeyGroup::kCommand1, Index);
+  if (!key) {
     return;
   }
-  if (Index != kSignKey && StartNewEntry) {
+  if (*key != Key::kSign && StartNewEntry) {
     StartNewEntry = false;
     EntryText.clear();
     View.SetDisplayText(EntryText);
@@ -38,25 +30,26 @@ void Form1::Command1_Click(std::int16_t Index) {
   const bool typing = !StartNewEntry;
   const std::string text_before = EntryText;
   const bool decimal_before = DecimalEntered;
-  TypeNumberKey(Index);
+  TypeNumberKey(*key);
   if (typing) {
     TypedKeys.Remember(text_before, decimal_before, EntryText, DecimalEntered);
   }
 }
 
-void Form1::TypeNumberKey(std::int16_t Index) {
-  if (Index == kSignKey) {
+void Form1::TypeNumberKey(Key key) {
+  if (key == Key::kSign) {
     NegateEntry();
     RefreshDisplay();
     return;
   }
-  if (Index == kDecimalPointKey) {
+  if (key == Key::kDecimalPoint) {
     AppendDecimalPoint();
     View.SetDisplayText(EntryText);
     return;
   }
-  const bool below_range = !AppendDigit(Index);
-  if (Index == 0 || below_range) {
+  // The other number keys are the digits, each at the index of its value.
+  const bool below_range = !AppendDigit(IndexOf(key));
+  if (key == Key::kDigit0 || below_range) {
     // A typed zero stays visible as typed ("5.0", "000") until the next key that rebuilds; so
     // do the zeros of a fraction too small for any further digit to count.
     View.SetDisplayText(EntryText);
@@ -65,9 +58,9 @@ void Form1::TypeNumberKey(std::int16_t Index) {
   RefreshDisplay();
 }
 
-bool Form1::AppendDigit(std::int16_t Index) {
+bool Form1::AppendDigit(std::int16_t digit) {
   // The 0 key appends a bare "0"; the others append the digit as written, with its blank.
-  const std::string piece = Index == 0 ? "0" : WriteNumber(Index);
+  const std::string piece = digit == 0 ? "0" : WriteNumber(digit);
   const double value = ReadNumber(EntryText + piece);
   // A digit that would carry the entry beyond the range of a double is not taken.
   if (std::isinf(value)) {
@@ -76,7 +69,7 @@ bool Form1::AppendDigit(std::int16_t Index) {
   // Nor is one so far below it that the entry would read as zero: the rebuild would drop the
   // typed point and zeros, and the next digit would start a different number. A typed zero
   // keeps a zero entry zero; only in an exponent can it turn a number into zero.
-  if (value == 0.0 && (Index != 0 || ReadNumber(EntryText) != 0.0)) {
+  if (value == 0.0 && (digit != 0 || ReadNumber(EntryText) != 0.0)) {
     return false;
   }
   EntryText += piece;
@@ -114,12 +107,11 @@ void Form1::RefreshDisplay() {
 }
 
 void Form1::DeleteLastKey() {
-  if (TypedKeys.Empty()) {
+  if (!TypedKeys.TakeBackLast(EntryText, DecimalEntered)) {
     return;
   }
-  TypedKeys.TakeBackLast(EntryText, DecimalEntered);
   if (TypedKeys.Empty()) {
-    Command2_Click(kClearEntryKey);
+    Click(*this, Key::kClearEntry);
     return;
   }
   // The text the remaining keys left, as the last of them showed it: a typed trailing zero or
@@ -144,16 +136,17 @@ bool Form1::PasteNumber(std::string_view text) {
 }
 
 void Form1::Command2_Click(std::int16_t Index) {
-  if (Index < kClearEntryKey || Index > kLastOperatorKey) {
+  const auto key = KeyAt(KeyGroup::kCommand2, Index);
+  if (!key) {
     return;
   }
   // Every key of this group ends the entry being typed.
   TypedKeys.Begin();
-  if (Index == kClearEntryKey) {
+  if (*key == Key::kClearEntry) {
     EntryText.clear();
     DecimalEntered = false;
     RefreshDisplay();
-  } else if (Index == kClearAllKey) {
+  } else if (*key == Key::kClearAll) {
     EntryText.clear();
     DecimalEntered = false;
     FirstOperand = 0.0;
@@ -164,7 +157,7 @@ void Form1::Command2_Click(std::int16_t Index) {
       Evaluate();
       RefreshDisplay();
     }
-    PendingOperator = kOperatorSymbols[Index - kFirstOperatorKey];
+    PendingOperator = OperationOf(*key);
     FirstOperand = ReadNumber(EntryText);
     EntryText.clear();
     OperatorPending = true;
@@ -183,27 +176,46 @@ void Form1::Command3_Click() {
 
 void Form1::Evaluate() {
   const double second = ReadNumber(EntryText);
-  if (PendingOperator == "/" && second == 0.0) {
+  if (PendingOperator == Operation::kDivide && second == 0.0) {
     View.ShowMessage(kDivisionByZero);
     return;
   }
   double result = 0.0;
-  if (PendingOperator == "*") {
-    result = FirstOperand * second;
-  } else if (PendingOperator == "/") {
-    result = FirstOperand / second;
-  } else if (PendingOperator == "+") {
-    result = FirstOperand + second;
-  } else if (PendingOperator == "-") {
-    result = FirstOperand - second;
-  } else {
-    return;
+  switch (PendingOperator) {
+    case Operation::kMultiply:
+      result = FirstOperand * second;
+      break;
+    case Operation::kDivide:
+      result = FirstOperand / second;
+      break;
+    case Operation::kAdd:
+      result = FirstOperand + second;
+      break;
+    case Operation::kSubtract:
+      result = FirstOperand - second;
+      break;
+    case Operation::kNone:
+      return;
   }
   if (!std::isfinite(result)) {
     View.ShowMessage(kOverflow);
     return;
   }
   EntryText = WriteNumber(result);
+}
+
+void Click(Form1& form, Key key) {
+  switch (GroupOf(key)) {
+    case KeyGroup::kCommand1:
+      form.Command1_Click(IndexOf(key));
+      break;
+    case KeyGroup::kCommand2:
+      form.Command2_Click(IndexOf(key));
+      break;
+    case KeyGroup::kCommand3:
+      form.Command3_Click();
+      break;
+  }
 }
 
 }  // namespace calc

@@ -6,6 +6,7 @@
 
 #include "calc/entry_history.h"
 #include "calc/form1_view.h"
+#include "calc/keys.h"
 
 namespace calc {
 
@@ -15,8 +16,9 @@ class Form1 {
  public:
   explicit Form1(Form1View& view);
 
-  void Command1_Click(std::int16_t Index);  // number keys: 0..9, 10 ",", 11 "±"
-  void Command2_Click(std::int16_t Index);  // 0 "C", 1 "AC", 2 "×", 3 "÷", 4 "+", 5 "--"
+  // The design's handlers, by group and index; calc::Key names each index.
+  void Command1_Click(std::int16_t Index);  // number keys
+  void Command2_Click(std::int16_t Index);  // clear and operator keys
   void Command3_Click();                    // "="
   void DeleteLastKey();                     // Backspace
   bool PasteNumber(std::string_view text);  // false: not a number; nothing changed
@@ -25,9 +27,9 @@ class Form1 {
   void RefreshDisplay();
   void AppendDecimalPoint();
   void NegateEntry();
-  void TypeNumberKey(std::int16_t Index);
+  void TypeNumberKey(Key key);
   // False when the digit was refused for taking the entry below the range of a double.
-  bool AppendDigit(std::int16_t Index);
+  bool AppendDigit(std::int16_t digit);
   void Evaluate();
 
   Form1View& View;
@@ -35,9 +37,12 @@ class Form1 {
   bool DecimalEntered = false;
   bool StartNewEntry = false;
   bool OperatorPending = false;
-  std::string PendingOperator;
+  Operation PendingOperator = Operation::kNone;
   double FirstOperand = 0.0;
   EntryHistory TypedKeys;  // the number keys typed into the current entry, for Backspace
 };
+
+// A click on the key's button: its group's handler with its index.
+void Click(Form1& form, Key key);
 
 }  // namespace calc

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QPushButton>
 
+#include "window/control_table.h"
 #include "window/keyboard.h"
 
 namespace window {
@@ -63,7 +64,11 @@ QAccessibleInterface* ButtonFactory(const QString& class_name, QObject* object) 
     return nullptr;
   }
   const QByteArray name = button->objectName().toUtf8();
-  QString key = AnnouncedKey(std::string_view(name.constData(), name.size()));
+  const auto button_key = KeyOfButton(std::string_view(name.constData(), name.size()));
+  if (!button_key) {
+    return nullptr;
+  }
+  QString key = AnnouncedKey(*button_key);
   return key.isEmpty() ? nullptr : new KeyButtonAccessible(button, std::move(key));
 }
 

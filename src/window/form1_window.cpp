@@ -30,10 +30,6 @@
 namespace window {
 namespace {
 
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QRect ToPixels(const ControlRow& row) {
   return {row.left / kTwipsPerPixel, row.top / kTwipsPerPixel, row.width / kTwipsPerPixel,
           row.height / kTwipsPerPixel};
@@ -43,22 +39,6 @@ constexpr QSize kClientSize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwip
 
 constexpr int kPressedLookMs = 100;
 constexpr const char* kPressedLookTimer = "pressedLook";
-
-constexpr std::size_t ControlRowNamed(std::string_view name) {
-  std::size_t i = 0;
-  while (i < kControls.size() && kControls[i].name != name) {
-    ++i;
-  }
-  return i;
-}
-
-constexpr bool EveryKeyNamesAButton() {
-  return std::ranges::all_of(kKeyTable, [](const KeyRow& key) {
-    const std::size_t row = ControlRowNamed(key.button);
-    return row < kControls.size() && kControls[row].kind == ControlKind::kButton;
-  });
-}
-static_assert(EveryKeyNamesAButton(), "a key of the key table names no button of the design");
 
 // The design's texts are 9 points at 96 dots an inch.
 constexpr int kDesignTextPixels = 12;
@@ -168,27 +148,19 @@ void Form1Window::BuildControls() {
         // Named before its caption is set, which is when Qt first looks for its accessible
         // interface, so that the interface finds the button's key by its name.
         auto* button = new QPushButton(parent);
-        button->setObjectName(ToQString(row.name));
-        button->setText(ToQString(row.caption));
-        const auto index = row.index;
-        if (row.group == 1) {
-          connect(button, &QPushButton::clicked, this,
-                  [this, index] { form_.Command1_Click(index); });
-        } else if (row.group == 2) {
-          connect(button, &QPushButton::clicked, this,
-                  [this, index] { form_.Command2_Click(index); });
-        } else {
-          connect(button, &QPushButton::clicked, this, [this] { form_.Command3_Click(); });
-        }
+        button->setObjectName(QString::fromUtf8(row.name));
+        button->setText(QString::fromUtf8(row.caption));
+        const calc::Key key = *row.key;
+        connect(button, &QPushButton::clicked, this, [this, key] { calc::Click(form_, key); });
         control = button;
         break;
       }
     }
     controls_[i] = control;
-    control->setObjectName(ToQString(row.name));
-    control->setToolTip(ToQString(row.tooltip));
-    control->setAccessibleName(ToQString(row.accessible_name));
-    control->setAccessibleDescription(ToQString(row.accessible_description));
+    control->setObjectName(QString::fromUtf8(row.name));
+    control->setToolTip(QString::fromUtf8(row.tooltip));
+    control->setAccessibleName(QString::fromUtf8(row.accessible_name));
+    control->setAccessibleDescription(QString::fromUtf8(row.accessible_description));
     focus_order.emplace_back(row.focus_order, control);
   }
   std::ranges::sort(focus_order, {}, &std::pair<int, QWidget*>::first);
@@ -202,8 +174,7 @@ void Form1Window::BuildControls() {
   }
   display_->raise();
   for (std::size_t i = 0; i < kKeyTable.size(); ++i) {
-    key_buttons_[i] =
-        static_cast<QAbstractButton*>(controls_[ControlRowNamed(kKeyTable[i].button)]);
+    key_buttons_[i] = static_cast<QAbstractButton*>(controls_[ControlRowOf(kKeyTable[i].button)]);
   }
 }
 

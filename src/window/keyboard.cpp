@@ -21,11 +21,10 @@ std::optional<std::size_t> KeyRowFor(const QKeyEvent& event) {
   return std::nullopt;
 }
 
-QString AnnouncedKey(std::string_view button) {
+QString AnnouncedKey(calc::Key button) {
   for (const KeyRow& row : kKeyTable) {
     if (row.button == button) {
-      const std::string_view name = row.name.empty() ? row.typed : row.name;
-      return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+      return QString::fromUtf8(row.name.empty() ? row.typed : row.name);
     }
   }
   return {};

@@ -7,35 +7,50 @@
 #include <optional>
 #include <string_view>
 
+#include "calc/keys.h"
+
 namespace window {
 
 // Keyboard keys that act as clicks on a button: by the character typed, so that "+" or "*"
 // work on any layout, or by the key itself for those that type nothing. A button's first row
 // is the key screen readers announce for it.
 struct KeyRow {
-  Qt::Key key;              // Qt::Key_unknown where the character decides
-  std::string_view typed;   // empty where the key decides
-  std::string_view button;  // objectName of the button clicked
-  std::string_view name;    // the key's name, as X11 names it, where it types no character
+  Qt::Key key;             // Qt::Key_unknown where the character decides
+  std::string_view typed;  // empty where the key decides
+  calc::Key button;        // the key of the button clicked
+  std::string_view name;   // the key's name, as X11 names it, where it types no character
 };
 
+using calc::Key;
+
 inline constexpr std::array<KeyRow, 22> kKeyTable = {{
-    {Qt::Key_unknown, "0", "Command1(0)", ""},     {Qt::Key_unknown, "1", "Command1(1)", ""},
-    {Qt::Key_unknown, "2", "Command1(2)", ""},     {Qt::Key_unknown, "3", "Command1(3)", ""},
-    {Qt::Key_unknown, "4", "Command1(4)", ""},     {Qt::Key_unknown, "5", "Command1(5)", ""},
-    {Qt::Key_unknown, "6", "Command1(6)", ""},     {Qt::Key_unknown, "7", "Command1(7)", ""},
-    {Qt::Key_unknown, "8", "Command1(8)", ""},     {Qt::Key_unknown, "9", "Command1(9)", ""},
-    {Qt::Key_unknown, ",", "Command1(10)", ""},    {Qt::Key_unknown, ".", "Command1(10)", ""},
-    {Qt::Key_unknown, "*", "Command2(2)", ""},     {Qt::Key_unknown, "/", "Command2(3)", ""},
-    {Qt::Key_unknown, "+", "Command2(4)", ""},     {Qt::Key_unknown, "-", "Command2(5)", ""},
-    {Qt::Key_Return, "", "Command3", "Return"},    {Qt::Key_Enter, "", "Command3", "Enter"},
-    {Qt::Key_unknown, "=", "Command3", ""},        {Qt::Key_Escape, "", "Command2(1)", "Escape"},
-    {Qt::Key_Delete, "", "Command2(0)", "Delete"}, {Qt::Key_F9, "", "Command1(11)", "F9"},
+    {Qt::Key_unknown, "0", Key::kDigit0, ""},
+    {Qt::Key_unknown, "1", Key::kDigit1, ""},
+    {Qt::Key_unknown, "2", Key::kDigit2, ""},
+    {Qt::Key_unknown, "3", Key::kDigit3, ""},
+    {Qt::Key_unknown, "4", Key::kDigit4, ""},
+    {Qt::Key_unknown, "5", Key::kDigit5, ""},
+    {Qt::Key_unknown, "6", Key::kDigit6, ""},
+    {Qt::Key_unknown, "7", Key::kDigit7, ""},
+    {Qt::Key_unknown, "8", Key::kDigit8, ""},
+    {Qt::Key_unknown, "9", Key::kDigit9, ""},
+    {Qt::Key_unknown, ",", Key::kDecimalPoint, ""},
+    {Qt::Key_unknown, ".", Key::kDecimalPoint, ""},
+    {Qt::Key_unknown, "*", Key::kMultiply, ""},
+    {Qt::Key_unknown, "/", Key::kDivide, ""},
+    {Qt::Key_unknown, "+", Key::kAdd, ""},
+    {Qt::Key_unknown, "-", Key::kSubtract, ""},
+    {Qt::Key_Return, "", Key::kEquals, "Return"},
+    {Qt::Key_Enter, "", Key::kEquals, "Enter"},
+    {Qt::Key_unknown, "=", Key::kEquals, ""},
+    {Qt::Key_Escape, "", Key::kClearAll, "Escape"},
+    {Qt::Key_Delete, "", Key::kClearEntry, "Delete"},
+    {Qt::Key_F9, "", Key::kSign, "F9"},
 }};
 
-// The key screen readers announce for the button of that objectName, empty for a button no key
-// clicks.
-QString AnnouncedKey(std::string_view button);
+// The keyboard key screen readers announce for the button of a key, empty for a button no
+// keyboard key clicks.
+QString AnnouncedKey(calc::Key button);
 
 // The row of kKeyTable a key press stands for, if any.
 std::optional<std::size_t> KeyRowFor(const QKeyEvent& event);

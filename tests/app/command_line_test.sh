@@ -14,6 +14,77 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Runs the program without a display under the environment given, and checks its exit status
+# and its stdout and stderr, each read as one line against an extended regex of the whole; an
+# error is the error and the hint alone.
+expect_answer() {
+  local environment=$1 arguments=$2 expected_status=$3 expected_out=$4 expected_err=$5
+  local status=0 out err
+  # shellcheck disable=SC2086 # the variables and the arguments are split at blanks on purpose
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LC_MESSAGES -u LANG \
+    $environment timeout "$patience" "$zifferlo" $arguments >"$work/out" 2>"$work/err" </dev/null || status=$?
+  out=$(tr '\n' ' ' <"$work/out" | sed 's/ *$//')
+  err=$(tr '\n' ' ' <"$work/err" | sed 's/ *$//')
+  [ "$status" -eq "$expected_status" ] || fail "$environment '$arguments': status $status, expected $expected_status: $err"
+  [[ "$out" =~ ^${expected_out}$ ]] || fail "$environment '$arguments': stdout '$out'"
+  [[ "$err" =~ ^${expected_err}$ ]] || fail "$environment '$arguments': stderr '$err'"
+  if [ "$expected_status" -eq 2 ]; then
+    [ "$(wc -l <"$work/err")" -eq 2 ] || fail "$environment '$arguments': expected the error and the hint only"
+  fi
+  echo "$environment '$arguments': status $status"
+}
+
+# --help in one language: the keys of man/keyboard.tsv in its order, each at two blanks, and
+# beneath it what it does, at six, wrapped at blanks to the terminal's 79 columns: every word of
+# the table's text kept whole, no line wider, and none ended before a word that would have fit.
+# Its last line names the manual page.
+# environment | the heading of the keys | the columns of man/keyboard.tsv: keys, what they do
+check_help() (
+  local environment=$1 heading=$2 keys_column=$3 actions_column=$4
+  local width=79 help="$work/help-$keys_column"
+  # shellcheck disable=SC2086 # the variables are split at blanks on purpose
+  env -u LC_ALL -u LC_MESSAGES -u LANG $environment "$zifferlo" --help >"$help"
+  # Columns are characters.
+  export LC_ALL=C.UTF-8
+  local -a lines expected_keys expected_actions keys=() actions=()
+  mapfile -t lines <"$help"
+  mapfile -t expected_keys < <(grep -v '^#' "$table" | cut -f"$keys_column" | sed "s/\`\([^\`]*\)\`/'\1'/g")
+  mapfile -t expected_actions < <(grep -v '^#' "$table" | cut -f"$actions_column" | sed "s/\`\([^\`]*\)\`/'\1'/g")
+  local i line first
+  for line in "${lines[@]}"; do
+    [ "${#line}" -le "$width" ] || fail "$environment --help: a line of ${#line} columns: '$line'"
+  done
+  i=0
+  while [ "$i" -lt "${#lines[@]}" ] && [ "${lines[i]}" != "$heading" ]; do i=$((i + 1)); done
+  for ((i = i + 1; i < ${#lines[@]}; i++)); do
+    line=${lines[i]}
+    [ -n "$line" ] || break
+    if [[ "$line" =~ ^\ {2}[^\ ] ]]; then
+      keys+=("${line:2}")
+      actions+=("")
+    elif [[ "$line" =~ ^\ {6}[^\ ] ]] && [ "${#keys[@]}" -gt 0 ]; then
+      if [ -n "${actions[-1]}" ]; then
+        first=${line:6}
+        first=${first%% *}
+        [ $((${#lines[i - 1]} + 1 + ${#first})) -gt "$width" ] ||
+          fail "$environment --help: '$first' would have fit on '${lines[i - 1]}'"
+        actions[-1]+=" "
+      fi
+      actions[-1]+=${line:6}
+    else
+      fail "$environment --help: a line out of the columns of the keys: '$line'"
+    fi
+  done
+  [ "$(printf '%s\n' "${keys[@]}")" = "$(printf '%s\n' "${expected_keys[@]}")" ] ||
+    fail "$environment --help's keys differ from man/keyboard.tsv: $(diff <(printf '%s\n' "${keys[@]}") <(printf '%s\n' "${expected_keys[@]}"))"
+  [ "$(printf '%s\n' "${actions[@]}")" = "$(printf '%s\n' "${expected_actions[@]}")" ] ||
+    fail "$environment --help's texts of the keys differ from man/keyboard.tsv: $(diff <(printf '%s\n' "${actions[@]}") <(printf '%s\n' "${expected_actions[@]}"))"
+  if [ $((i + 2)) -ne "${#lines[@]}" ] || [[ "${lines[-1]}" != *"zifferlo(1)"* ]]; then
+    fail "$environment --help does not end with one line naming zifferlo(1) after the keys"
+  fi
+  echo "$environment --help: the ${#keys[@]} keys of man/keyboard.tsv, every line within $width columns"
+)
+
 # arguments | status | stdout (extended regex, whole output) | stderr (the same)
 cases=(
   "--version|0|zifferlo 1\.0\.0|"
@@ -32,30 +103,8 @@ cases=(
 )
 for case in "${cases[@]}"; do
   IFS='|' read -r arguments expected_status expected_out expected_err <<<"$case"
-  status=0
-  # shellcheck disable=SC2086 # the arguments are split at blanks on purpose
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 timeout "$patience" "$zifferlo" $arguments \
-    >"$work/out" 2>"$work/err" </dev/null || status=$?
-  out=$(tr '\n' ' ' <"$work/out" | sed 's/ *$//')
-  err=$(tr '\n' ' ' <"$work/err" | sed 's/ *$//')
-  [ "$status" -eq "$expected_status" ] || fail "'$arguments': status $status, expected $expected_status: $err"
-  [[ "$out" =~ ^${expected_out}$ ]] || fail "'$arguments': stdout '$out'"
-  [[ "$err" =~ ^${expected_err}$ ]] || fail "'$arguments': stderr '$err'"
-  if [ "$expected_status" -eq 2 ]; then
-    [ "$(wc -l <"$work/err")" -eq 2 ] || fail "'$arguments': expected the error and the hint only"
-  fi
-  echo "'$arguments': status $status"
+  expect_answer LC_ALL=C.UTF-8 "$arguments" "$expected_status" "$expected_out" "$expected_err"
 done
-
-# The keys in --help are those of the keyboard table, every row in its order, and the last line
-# names the manual page.
-LC_ALL=C.UTF-8 "$zifferlo" --help >"$work/help"
-expected_keys=$(grep -v '^#' "$(dirname "$0")/../../man/keyboard.tsv" | cut -f1 | sed "s/\`\([^\`]*\)\`/'\1'/g")
-shown_keys=$(sed -n '/^Keys:$/,$p' "$work/help" | grep -E '^  [^ ]' | sed 's/^  //')
-[ "$shown_keys" = "$expected_keys" ] ||
-  fail "--help's keys differ from man/keyboard.tsv: $(diff <(echo "$shown_keys") <(echo "$expected_keys"))"
-tail -n 1 "$work/help" | grep -q 'zifferlo(1)' || fail "--help's last line names no zifferlo(1)"
-echo "--help: $(wc -l <<<"$shown_keys") keys of man/keyboard.tsv, ending with zifferlo(1)"
 
 # Under a German locale of messages (LC_ALL before LC_MESSAGES before LANG) the help and the
 # errors are German, everything else English; the version has no words.
@@ -79,27 +128,13 @@ language_cases=(
 )
 for case in "${language_cases[@]}"; do
   IFS='|' read -r environment arguments expected_status expected_out expected_err <<<"$case"
-  status=0
-  # shellcheck disable=SC2086 # the variables and the arguments are split at blanks on purpose
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LC_MESSAGES -u LANG \
-    $environment timeout "$patience" "$zifferlo" $arguments >"$work/out" 2>"$work/err" </dev/null || status=$?
-  out=$(tr '\n' ' ' <"$work/out" | sed 's/ *$//')
-  err=$(tr '\n' ' ' <"$work/err" | sed 's/ *$//')
-  [ "$status" -eq "$expected_status" ] || fail "$environment '$arguments': status $status, expected $expected_status: $err"
-  [[ "$out" =~ ^${expected_out}$ ]] || fail "$environment '$arguments': stdout '$out'"
-  [[ "$err" =~ ^${expected_err}$ ]] || fail "$environment '$arguments': stderr '$err'"
-  echo "$environment '$arguments': status $status"
+  expect_answer "$environment" "$arguments" "$expected_status" "$expected_out" "$expected_err"
 done
 
-# The German help's keys are the German column of the keyboard table, and it fits a terminal.
-LC_ALL=de_DE.UTF-8 "$zifferlo" --help >"$work/help-de"
-expected_keys=$(grep -v '^#' "$(dirname "$0")/../../man/keyboard.tsv" | cut -f3 | sed "s/\`\([^\`]*\)\`/'\1'/g")
-shown_keys=$(sed -n '/^Tasten:$/,$p' "$work/help-de" | grep -E '^  [^ ]' | sed 's/^  //')
-[ "$shown_keys" = "$expected_keys" ] ||
-  fail "the German --help's keys differ from man/keyboard.tsv: $(diff <(echo "$shown_keys") <(echo "$expected_keys"))"
-widest=$(LC_ALL=C.UTF-8 wc -L <"$work/help-de")
-[ "$widest" -le 80 ] || fail "the German --help has a line of $widest columns"
-echo "German --help: $(wc -l <<<"$shown_keys") keys of man/keyboard.tsv, at most $widest columns"
+# The help, English and German.
+table="$(dirname "$0")/../../man/keyboard.tsv"
+check_help LC_ALL=C.UTF-8 "Keys:" 1 2
+check_help LC_ALL=de_DE.UTF-8 "Tasten:" 3 4
 
 # Each option Qt takes starts the window, all of them side by side.
 qt_options=(

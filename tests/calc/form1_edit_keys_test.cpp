@@ -76,6 +76,21 @@ INSTANTIATE_TEST_SUITE_P(
                  {"⌫", "- 7"},
                  {"4", " 4"}}}));
 
+// Backspace on an entry of 20,000 typed zeros takes back one key at a time, leaving the zeros
+// before it as typed.
+TEST(BackspaceOnALongEntry, TakesBackOneKeyAtATime) {
+  RecordingView view;
+  calc::Form1 form(view);
+  Press(form, ",");
+  for (int i = 0; i < 20000; ++i) {
+    Press(form, "0");
+  }
+  for (int i = 0; i < 1000; ++i) {
+    form.DeleteLastKey();
+  }
+  EXPECT_EQ(view.display, "0." + std::string(19000, '0'));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Paste, KeySequence,
     testing::Values(

@@ -1,39 +1,42 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
-#include <cstdint>
 #include <string_view>
 
 #include "calc/form1.h"
+#include "calc/keys.h"
 
 namespace calc_test {
 
-// The nineteen keys by caption, with the button group and index each one is wired to.
-struct Key {
+// The tables name the nineteen keys by their captions.
+struct Caption {
   std::string_view caption;
-  int group;  // 1, 2 or 3, as in Command1, Command2, Command3
-  std::int16_t index;
+  calc::Key key;
 };
 
-inline constexpr std::array<Key, 19> kKeys = {{
-    {"0", 1, 0}, {"1", 1, 1}, {"2", 1, 2}, {"3", 1, 3},  {"4", 1, 4},  {"5", 1, 5}, {"6", 1, 6},
-    {"7", 1, 7}, {"8", 1, 8}, {"9", 1, 9}, {",", 1, 10}, {"±", 1, 11}, {"C", 2, 0}, {"AC", 2, 1},
-    {"×", 2, 2}, {"÷", 2, 3}, {"+", 2, 4}, {"--", 2, 5}, {"=", 3, 0},
+inline constexpr std::array<Caption, 19> kCaptions = {{
+    {"0", calc::Key::kDigit0},     {"1", calc::Key::kDigit1},       {"2", calc::Key::kDigit2},
+    {"3", calc::Key::kDigit3},     {"4", calc::Key::kDigit4},       {"5", calc::Key::kDigit5},
+    {"6", calc::Key::kDigit6},     {"7", calc::Key::kDigit7},       {"8", calc::Key::kDigit8},
+    {"9", calc::Key::kDigit9},     {",", calc::Key::kDecimalPoint}, {"±", calc::Key::kSign},
+    {"C", calc::Key::kClearEntry}, {"AC", calc::Key::kClearAll},    {"×", calc::Key::kMultiply},
+    {"÷", calc::Key::kDivide},     {"+", calc::Key::kAdd},          {"--", calc::Key::kSubtract},
+    {"=", calc::Key::kEquals},
 }};
 
-inline void Press(calc::Form1& form, const Key& key) {
-  switch (key.group) {
-    case 1:
-      form.Command1_Click(key.index);
-      break;
-    case 2:
-      form.Command2_Click(key.index);
-      break;
-    default:
-      form.Command3_Click();
-      break;
+constexpr std::string_view CaptionOf(calc::Key key) {
+  for (const auto& each : kCaptions) {
+    if (each.key == key) {
+      return each.caption;
+    }
   }
+  return {};
 }
+
+static_assert(std::ranges::all_of(calc::kKeys,
+                                  [](calc::Key key) { return !CaptionOf(key).empty(); }),
+              "a key without a caption");
 
 inline constexpr std::string_view kBackspace = "⌫";
 inline constexpr std::string_view kPaste = "paste ";
@@ -49,9 +52,9 @@ inline bool Press(calc::Form1& form, std::string_view caption) {
     form.PasteNumber(caption.substr(kPaste.size()));
     return true;
   }
-  for (const auto& key : kKeys) {
-    if (key.caption == caption) {
-      Press(form, key);
+  for (const auto& each : kCaptions) {
+    if (each.caption == caption) {
+      calc::Click(form, each.key);
       return true;
     }
   }
