@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <qpa/qplatformnativeinterface.h>
 #include <unistd.h>
 #include <wayland-client.h>
 
@@ -11,7 +12,6 @@
 #include <array>
 #include <memory>
 #include <string_view>
-#include <qpa/qplatformnativeinterface.h>
 
 #include "primary-selection-unstable-v1-client-protocol.h"
 
@@ -70,9 +70,8 @@ struct Selection {
     });
   }
   void LetGoOfDrags() {
-    std::erase_if(offers, [this](const std::unique_ptr<HeldOffer>& offer) {
-      return offer.get() != current;
-    });
+    std::erase_if(
+        offers, [this](const std::unique_ptr<HeldOffer>& offer) { return offer.get() != current; });
   }
 };
 
@@ -87,16 +86,15 @@ const wl_data_offer_listener kDataOfferListener = {
 };
 
 const zwp_primary_selection_offer_v1_listener kPrimaryOfferListener = {
-    .offer = [](void* data, zwp_primary_selection_offer_v1*, const char* type) {
-      TypeOffered(data, type);
-    },
+    .offer = [](void* data, zwp_primary_selection_offer_v1*,
+                const char* type) { TypeOffered(data, type); },
 };
 
 const wl_data_device_listener kDataDeviceListener = {
     .data_offer =
         [](void* data, wl_data_device*, wl_data_offer* offer) {
-          HeldOffer* held = static_cast<Selection*>(data)->Told(
-              reinterpret_cast<wl_proxy*>(offer), false);
+          HeldOffer* held =
+              static_cast<Selection*>(data)->Told(reinterpret_cast<wl_proxy*>(offer), false);
           wl_data_offer_add_listener(offer, &kDataOfferListener, held);
         },
     .enter = [](void*, wl_data_device*, std::uint32_t, wl_surface*, wl_fixed_t, wl_fixed_t,
@@ -111,8 +109,8 @@ const wl_data_device_listener kDataDeviceListener = {
 const zwp_primary_selection_device_v1_listener kPrimaryDeviceListener = {
     .data_offer =
         [](void* data, zwp_primary_selection_device_v1*, zwp_primary_selection_offer_v1* offer) {
-          HeldOffer* held = static_cast<Selection*>(data)->Told(
-              reinterpret_cast<wl_proxy*>(offer), true);
+          HeldOffer* held =
+              static_cast<Selection*>(data)->Told(reinterpret_cast<wl_proxy*>(offer), true);
           zwp_primary_selection_offer_v1_add_listener(offer, &kPrimaryOfferListener, held);
         },
     .selection =
@@ -156,10 +154,12 @@ const wl_registry_listener kRegistryListener = {
                                  std::min(version, kDataDeviceVersion)));
           } else if (offered == zwp_primary_selection_device_manager_v1_interface.name &&
                      objects.primary_manager == nullptr) {
-            objects.primary_manager = static_cast<zwp_primary_selection_device_manager_v1*>(
-                wl_registry_bind(registry, name, &zwp_primary_selection_device_manager_v1_interface,
-                                 1));
+            objects.primary_manager =
+                static_cast<zwp_primary_selection_device_manager_v1*>(wl_registry_bind(
+                    registry, name, &zwp_primary_selection_device_manager_v1_interface, 1));
           } else if (offered == wl_seat_interface.name && objects.seat == nullptr) {
+            // The first seat, which Qt takes as its own too. Qt's own "wl_seat" is not asked
+            // for: Qt 6.4 fails where there is no seat at all.
             objects.seat =
                 static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
           }
@@ -182,46 +182,12 @@ void* QtResource(const char* name) {
 
 }  // namespace
 
-WaylandDataDevice* WaylandDataDevice::Get() {
-  static WaylandDataDevice* const kDevice = [] () -> WaylandDataDevice* {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-      return nullptr;
-    }
-    auto* display = static_cast<wl_display*>(QtResource("wl_display"));
-    if (display == nullptr) {
-      return nullptr;
-    }
-    auto* objects = new Objects;
-    objects->display = display;
-    objects->queue = wl_display_create_queue(display);
-    objects->display_here = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
-    wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(objects->display_here), objects->queue);
-    // The seat Qt takes its keyboard from, where Qt tells; else the first.
-    objects->seat = static_cast<wl_seat*>(QtResource("wl_seat"));
-    objects->registry = wl_display_get_registry(objects->display_here);
-    wl_registry_add_listener(objects->registry, &kRegistryListener, objects);
-    auto* device = new WaylandDataDevice(objects);
-    if (!device->Sync(Clock::now() + kLongestStart) || objects->manager == nullptr ||
-        objects->seat == nullptr) {
-      return nullptr;
-    }
-    objects->device = wl_data_device_manager_get_data_device(objects->manager, objects->seat);
-    wl_data_device_add_listener(objects->device, &kDataDeviceListener, &objects->clipboard);
-    if (objects->primary_manager != nullptr) {
-      objects->primary_device =
-          zwp_primary_selection_device_manager_v1_get_device(objects->primary_manager,
-                                                             objects->seat);
-      zwp_primary_selection_device_v1_add_listener(objects->primary_device,
-                                                   &kPrimaryDeviceListener, &objects->primary);
-    }
-    return device;
-  }();
-  return kDevice;
-}
+namespace {
 
-bool WaylandDataDevice::Sync(Clock::time_point deadline) {
-  Objects& o = *objects_;
-  wl_callback_add_listener(wl_display_sync(o.display_here), &kSyncListener, objects_);
+// Takes in the events on our queue until the compositor has answered everything asked before, at
+// most until `deadline`; false when it did not answer in time, or the connection failed.
+bool Sync(WaylandDataDevice::Objects& o, Clock::time_point deadline) {
+  wl_callback_add_listener(wl_display_sync(o.display_here), &kSyncListener, &o);
   const std::uint64_t asked = ++o.syncs_asked;
   while (o.syncs_answered < asked) {
     if (wl_display_dispatch_queue_pending(o.display, o.queue) < 0) {
@@ -249,6 +215,57 @@ bool WaylandDataDevice::Sync(Clock::time_point deadline) {
     }
   }
   return true;
+}
+
+// The objects on Qt's connection, with the devices made; null where that cannot be. Whatever was
+// made is kept, since the compositor may still answer for it.
+WaylandDataDevice::Objects* MakeObjects() {
+  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    return nullptr;
+  }
+  auto* display = static_cast<wl_display*>(QtResource("wl_display"));
+  if (display == nullptr) {
+    return nullptr;
+  }
+  // Never destroyed: its offers would outlive Qt's connection at the program's end.
+  static auto& objects = *new WaylandDataDevice::Objects;
+  objects.display = display;
+  objects.queue = wl_display_create_queue(display);
+  objects.display_here = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
+  wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(objects.display_here), objects.queue);
+  objects.registry = wl_display_get_registry(objects.display_here);
+  wl_registry_add_listener(objects.registry, &kRegistryListener, &objects);
+  if (!Sync(objects, Clock::now() + kLongestStart) || objects.manager == nullptr ||
+      objects.seat == nullptr) {
+    return nullptr;
+  }
+  objects.device = wl_data_device_manager_get_data_device(objects.manager, objects.seat);
+  wl_data_device_add_listener(objects.device, &kDataDeviceListener, &objects.clipboard);
+  if (objects.primary_manager != nullptr) {
+    objects.primary_device =
+        zwp_primary_selection_device_manager_v1_get_device(objects.primary_manager, objects.seat);
+    zwp_primary_selection_device_v1_add_listener(objects.primary_device, &kPrimaryDeviceListener,
+                                                 &objects.primary);
+  }
+  return &objects;
+}
+
+}  // namespace
+
+WaylandDataDevice* WaylandDataDevice::Get() {
+  static WaylandDataDevice* const kDevice = []() -> WaylandDataDevice* {
+    Objects* objects = MakeObjects();
+    if (objects == nullptr) {
+      return nullptr;
+    }
+    static WaylandDataDevice device(objects);
+    return &device;
+  }();
+  return kDevice;
+}
+
+bool WaylandDataDevice::Sync(Clock::time_point deadline) {
+  return window::Sync(*objects_, deadline);
 }
 
 bool WaylandDataDevice::Has(QClipboard::Mode mode) const {

@@ -21,7 +21,8 @@ struct WaylandOffer {
 // offers the protocol, the primary selection. They live on Qt's connection, since a compositor
 // tells only the program with the keyboard what the selection holds, but on an event queue of
 // their own: Qt's dispatch never takes their events, and reading them never runs Qt's. Made once
-// and kept while the program runs; the connection's end takes its objects with it.
+// and kept while the program runs; the connection's end takes its objects with it, so nothing
+// here is ever destroyed.
 class WaylandDataDevice {
  public:
   // The devices, made at the first call; null when Qt does not run on Wayland or the compositor

@@ -1,7 +1,6 @@
 #include "window/wayland_selection.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -25,11 +24,13 @@ constexpr auto kStalledFor = 10s;
 
 // The text types Qt itself reads, and those X11 programs offer through Xwayland, best first.
 // STRING is Latin-1, the others UTF-8.
-constexpr std::array<std::string_view, 5> kTextTypes = {
-    "text/plain;charset=utf-8", "UTF8_STRING", "text/plain", "TEXT", "STRING"};
+constexpr std::array<std::string_view, 5> kTextTypes = {"text/plain;charset=utf-8", "UTF8_STRING",
+                                                        "text/plain", "TEXT", "STRING"};
 
 // For each selection: the offer whose rest is being thrown away, and the offer that last let the
-// second pass, and when. Offers are told apart by their numbers, which are never used again.
+// second pass, and when. Offers are told apart by their numbers, which are never used again. The
+// compositor makes a new offer whenever the selection changes or the window gets the keyboard
+// again: a program that fell silent is asked again then.
 struct Memory {
   std::uint64_t draining = 0;
   std::uint64_t stalled = 0;
@@ -90,7 +91,8 @@ std::optional<std::string_view> TextType(const WaylandOffer& offer) {
 // The devices are made as the program starts, so that they hear of the selection as soon as the
 // window first has the keyboard, which is when the compositor tells of it.
 void MakeDevicesEarly() {
-  QTimer::singleShot(0, QCoreApplication::instance(), [] { WaylandDataDevice::Get(); });
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [] { WaylandDataDevice::Get(); }, Qt::QueuedConnection);
 }
 Q_COREAPP_STARTUP_FUNCTION(MakeDevicesEarly)
 
