@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Pastes another program's Wayland clipboard into the real window under a headless sway (which
-# has a seat, given a keyboard by wtype, and serves every offer it makes): wl-copy's "42" and
-# 100 MB, and the scripted owners that close the pipe at once, never write, or write a byte every
-# 0.9 s. Each paste is typed as Escape, Ctrl+V, 7, and the shown value is read back by Ctrl+C and
-# wl-paste. How long the window took is read from its own Wayland log: from the V key's arrival
-# to the window's next frame, which it can draw only once the paste is done. Exits 77 (skipped)
-# where sway, wtype or wl-clipboard are missing or sway cannot start.
+# has a seat, given a keyboard by wtype and a pointer by wl_script_pointer, and serves every offer
+# it makes): wl-copy's "42" and 100 MB, the scripted owners that close the pipe at once, never
+# write, or write a byte every 0.9 s, and the primary selection by a middle click. Each paste is
+# typed as Escape, Ctrl+V, 7, and the shown value is read back by Ctrl+C and wl-paste. How long
+# the window took is read from its own Wayland log: from the key's or button's arrival to the
+# window's next frame, which it can draw only once the paste is done. Exits 77 (skipped) where
+# sway, wtype or wl-clipboard are missing or sway cannot start.
 set -euo pipefail
 zifferlo=$1
 script_owner=$2
+script_pointer=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
 skip() { echo "SKIP: $*"; exit 77; }
 for tool in sway wtype wl-copy wl-paste; do
@@ -24,10 +26,12 @@ runtime=$work/runtime
 mkdir -m 700 "$runtime"
 sway_pid=""
 keyboard=""
+pointer_pid=""
 app=""
 owner=""
 cleanup() {
-  for pid in $owner $app $keyboard $sway_pid; do kill "$pid" 2>/dev/null || true; done
+  exec 8>&- 2>/dev/null || true
+  for pid in $owner $app $pointer_pid $keyboard $sway_pid; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -58,9 +62,14 @@ export WAYLAND_DISPLAY=$socket
 unset DISPLAY
 
 # A keyboard for the seat as long as the test runs, so that the window keeps its own while
-# each wtype below types.
+# each wtype below types, and a pointer, told what to do through a pipe.
 wtype -s 3600000 &
 keyboard=$!
+mkfifo "$work/pointer.in"
+"$script_pointer" <"$work/pointer.in" >"$work/pointer.out" 2>&1 &
+pointer_pid=$!
+exec 8>"$work/pointer.in"
+await grep -q '^ready' "$work/pointer.out" || fail "the pointer did not start: $(cat "$work/pointer.out")"
 
 log=$work/zifferlo.log
 QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$zifferlo" >"$log" 2>&1 &
@@ -176,6 +185,79 @@ within "an owner that writes a byte every 0.9 s" 1100
 expect "an owner that writes a byte every 0.9 s" "7" "$(shown)"
 echo "a byte every 0.9 s: refused, answered in $took ms"
 
+# The primary selection, pasted by a middle click on the display. The pointer goes first to the
+# middle of the screen, where sway puts the window, which tells where in the window that is.
+pointer() {
+  local told
+  told=$(grep -c '^done' "$work/pointer.out" || true)
+  echo "$*" >&8
+  pointer_done() { [ "$(grep -c '^done' "$work/pointer.out" || true)" -gt "$told" ]; }
+  await pointer_done || fail "the pointer did not $*"
+}
+from=$(lines)
+pointer at 640 360 1280 720
+entered=""
+pointer_in() {
+  entered=$(tail -n +"$((from + 1))" "$log" |
+    sed -n "s/.*wl_pointer@[0-9]*\.enter([0-9]*, $surface, \([0-9.]*\), \([0-9.]*\)).*/\1 \2/p" | head -n 1)
+  [ -n "$entered" ]
+}
+await pointer_in || fail "the pointer never came into the window"
+read -r inside_x inside_y <<<"$entered"
+# The display's middle, 88 by 9 pixels into the window.
+pointer at "$(awk -v at="$inside_x" 'BEGIN { printf "%d", 640 - at + 88 + 0.5 }')" \
+  "$(awk -v at="$inside_y" 'BEGIN { printf "%d", 360 - at + 9 + 0.5 }')" 1280 720
+# middle_click: gives in $took the milliseconds from the button's arrival to the next frame.
+middle_click() {
+  local from
+  from=$(lines)
+  pointer middle
+  clicked() {
+    took=$(tail -n +"$((from + 1))" "$log" | awk -v surface="$surface" '
+      function ms(line) { return substr(line, 2, index(line, "]") - 2) + 0 }
+      !pressed && /wl_pointer@[0-9]+\.button\([0-9]+, [0-9]+, 274, 1\)/ { pressed = ms($0); next }
+      pressed && index($0, "-> " surface ".commit()") { printf "%d\n", ms($0) - pressed + 0.5; exit }')
+    [ -n "$took" ]
+  }
+  await clicked || fail "the window did not answer the middle click within $patience s"
+}
+take_primary() {
+  local from
+  from=$(lines)
+  [ -z "$owner" ] || kill "$owner" 2>/dev/null || true
+  "$script_owner" --primary "$@" >"$work/owner.out" 2>&1 &
+  owner=$!
+  await grep -q '^owner: set' "$work/owner.out" || fail "the owner ($*) did not take the primary selection"
+  primary_told() {
+    tail -n +"$((from + 1))" "$log" |
+      grep -qE 'zwp_primary_selection_device_v1@[0-9]+\.selection\(zwp_primary_selection_offer_v1@'
+  }
+  await primary_told || fail "the window did not hear of the owner's ($*) primary selection"
+}
+take_primary text 43
+middle_click
+expect "the primary selection's 43" "43" "$(shown)"
+echo "primary selection \"43\": pasted, answered in $took ms"
+# Three clicks at once on an owner that never writes: the second paste starts when the first one
+# is done and the third when the second is, each with the reader's question to the compositor.
+take_primary never
+from=$(lines)
+pointer middle 3
+three_asked() {
+  tail -n +"$((from + 1))" "$log" | grep -- '-> wl_display@1\.sync(' | head -n 3 >"$work/syncs"
+  [ "$(wc -l <"$work/syncs")" -eq 3 ]
+}
+await three_asked || fail "the window's reader did not ask the compositor three times within $patience s"
+gaps=$(awk '{ at = substr($0, 2, index($0, "]") - 2) + 0 } NR > 1 { printf "%d ", at - last + 0.5 } { last = at }' "$work/syncs")
+read -r first took <<<"$gaps"
+within "a primary selection that never wrote, the next time" 500
+second=$took
+took=$first
+within "a primary selection that never writes" 1100
+expect "a primary selection's owner asked once" "1" "$(asked)"
+took=$second
+echo "primary selection that never writes: refused after $first ms, the next time after $took ms"
+
 # 100 MB: refused, read no further than the bound, the rest thrown away as it comes; the
 # window's memory is back where it was, and it never held the text.
 rss_before=$(status VmRSS)
@@ -196,4 +278,4 @@ echo "100 MB: refused, answered in $took ms; memory ${rss_before} kB before, pea
   fail "100 MB: the peak grew from $peak_before kB to $peak_after kB"
 [ $((rss_after - rss_before)) -le 5000 ] ||
   fail "100 MB: the memory grew from $rss_before kB to $rss_after kB"
-echo "wayland clipboard: wl-copy, closed at once, never writes, a byte every 0.9 s, 100 MB"
+echo "wayland clipboard: wl-copy, closed at once, never writes, a byte every 0.9 s, the primary selection, 100 MB"
