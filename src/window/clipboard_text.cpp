@@ -6,6 +6,9 @@
 #ifdef ZIFFERLO_X11
 #include "window/x11_selection.h"
 #endif
+#ifdef ZIFFERLO_WAYLAND_CLIPBOARD
+#include "window/wayland_selection.h"
+#endif
 
 namespace window {
 namespace {
@@ -34,6 +37,11 @@ ClipboardText ReadClipboardText(QClipboard::Mode mode, qsizetype longest, quint6
   }
 #else
   Q_UNUSED(input_time);
+#endif
+#ifdef ZIFFERLO_WAYLAND_CLIPBOARD
+  if (auto text = ReadWaylandSelection(mode, longest)) {
+    return *std::move(text);
+  }
 #endif
   return ReadThroughQt(mode, longest);
 }

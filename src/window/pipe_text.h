@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QObject>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace window {
+
+// A file descriptor of our own, closed with it.
+class OwnedFd {
+ public:
+  OwnedFd() = default;
+  explicit OwnedFd(int fd) : fd_(fd) {}
+  OwnedFd(const OwnedFd&) = delete;
+  OwnedFd& operator=(const OwnedFd&) = delete;
+  OwnedFd(OwnedFd&& other) noexcept : fd_(other.Release()) {}
+  OwnedFd& operator=(OwnedFd&& other) noexcept;
+  ~OwnedFd() { Close(); }
+
+  [[nodiscard]] int get() const { return fd_; }
+  [[nodiscard]] bool valid() const { return fd_ >= 0; }
+  int Release() { return std::exchange(fd_, -1); }
+  void Close();
+
+ private:
+  int fd_ = -1;
+};
+
+// What came through a pipe: its bytes, and how the reading ended.
+struct PipeReading {
+  enum class End {
+    kClosed,   // the writer closed the pipe: the bytes are all it wrote
+    kTooLong,  // more came than asked for
+    kSilent,   // the writer was still writing, or wrote nothing, when time ran out
+    kBroken,   // the pipe failed
+  };
+  std::string bytes;
+  End end = End::kBroken;
+};
+
+// Reads the non-blocking pipe `fd` until its writer closes it, more than `most` bytes have come,
+// or `deadline`; holds no more than `most` + 1 bytes.
+PipeReading ReadPipe(int fd, std::size_t most, std::chrono::steady_clock::time_point deadline);
+
+// Takes what is still coming through a pipe and throws it away, on the event loop, so that the
+// writer can finish without anything held for it: a piece at a time into one small buffer. Ends
+// when the writer closes the pipe, after a pause of a second, or after ten seconds in all, and
+// then tells `finished` whether the writer fell silent (a pause, or the whole time used) and
+// deletes itself. Invariant: while it runs it owns the pipe, which it closes when it ends.
+class PipeDrain : public QObject {
+ public:
+  static PipeDrain* Start(OwnedFd fd, std::function<void(bool silent)> finished);
+
+  PipeDrain(const PipeDrain&) = delete;
+  PipeDrain& operator=(const PipeDrain&) = delete;
+  PipeDrain(PipeDrain&&) = delete;
+  PipeDrain& operator=(PipeDrain&&) = delete;
+  ~PipeDrain() override = default;
+
+ private:
+  PipeDrain(OwnedFd fd, std::function<void(bool silent)> finished);
+  void Pump();
+  void Finish(bool silent);
+
+  OwnedFd fd_;
+  std::function<void(bool silent)> finished_;
+  QSocketNotifier readable_;
+  QTimer pause_;
+  QTimer whole_;
+};
+
+}  // namespace window

@@ -1,0 +1,156 @@
+#include "window/wayland_selection.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "window/pipe_text.h"
+#include "window/wayland_data_device.h"
+
+namespace window {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// How long another program may take to answer, in all; how long an offer that did not answer in
+// time is not asked again while it is the selection.
+constexpr auto kLongestWait = 1000ms;
+constexpr auto kStalledFor = 10s;
+
+// The text types Qt itself reads, and those X11 programs offer through Xwayland, best first.
+// STRING is Latin-1, the others UTF-8.
+constexpr std::array<std::string_view, 5> kTextTypes = {"text/plain;charset=utf-8", "UTF8_STRING",
+                                                        "text/plain", "TEXT", "STRING"};
+
+// For each selection: the offer whose rest is being thrown away, and the offer that last let the
+// second pass, and when. Offers are told apart by their numbers, which are never used again. The
+// compositor makes a new offer whenever the selection changes or the window gets the keyboard
+// again: a program that fell silent is asked again then.
+struct Memory {
+  std::uint64_t draining = 0;
+  std::uint64_t stalled = 0;
+  Clock::time_point stalled_since;
+};
+std::array<Memory, 2> memories;
+
+Memory& MemoryOf(QClipboard::Mode mode) {
+  return memories.at(mode == QClipboard::Selection ? 1 : 0);
+}
+
+bool HasStalled(const Memory& memory, std::uint64_t offer) {
+  return memory.stalled == offer && Clock::now() - memory.stalled_since < kStalledFor;
+}
+
+void Stall(QClipboard::Mode mode, std::uint64_t offer) {
+  Memory& memory = MemoryOf(mode);
+  memory.stalled = offer;
+  memory.stalled_since = Clock::now();
+}
+
+// Throws the rest of an offer away on the event loop, one offer at a time for each selection;
+// a writer that falls silent, or is still writing after ten seconds, has stalled.
+void Drain(QClipboard::Mode mode, std::uint64_t offer, OwnedFd pipe) {
+  Memory& memory = MemoryOf(mode);
+  if (memory.draining != 0) {
+    return;
+  }
+  memory.draining = offer;
+  PipeDrain::Start(std::move(pipe), [mode, offer](bool silent) {
+    MemoryOf(mode).draining = 0;
+    if (silent) {
+      Stall(mode, offer);
+    }
+  });
+}
+
+// Some programs end their text with a NUL byte, which is no part of it.
+ClipboardText Decoded(std::string_view type, std::string_view bytes, qsizetype longest) {
+  if (bytes.ends_with('\0')) {
+    bytes.remove_suffix(1);
+  }
+  const auto size = static_cast<qsizetype>(bytes.size());
+  return Bounded(type == "STRING" ? QString::fromLatin1(bytes.data(), size)
+                                  : QString::fromUtf8(bytes.data(), size),
+                 longest);
+}
+
+std::optional<std::string_view> TextType(const WaylandOffer& offer) {
+  for (const std::string_view type : kTextTypes) {
+    if (std::find(offer.types.begin(), offer.types.end(), type) != offer.types.end()) {
+      return type;
+    }
+  }
+  return std::nullopt;
+}
+
+// The devices are made as the program starts, so that they hear of the selection as soon as the
+// window first has the keyboard, which is when the compositor tells of it.
+void MakeDevicesEarly() {
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [] { WaylandDataDevice::Get(); }, Qt::QueuedConnection);
+}
+Q_COREAPP_STARTUP_FUNCTION(MakeDevicesEarly)
+
+}  // namespace
+
+std::optional<ClipboardText> ReadWaylandSelection(QClipboard::Mode mode, qsizetype longest) {
+  WaylandDataDevice* device = WaylandDataDevice::Get();
+  if (device == nullptr || !device->Has(mode)) {
+    return std::nullopt;
+  }
+  // One wait in all: a program that does not answer is not asked a second time.
+  const auto deadline = Clock::now() + kLongestWait;
+  if (!device->Sync(deadline)) {
+    return ClipboardText{};
+  }
+  const WaylandOffer* offer = device->Offer(mode);
+  if (offer == nullptr) {
+    return ClipboardText{{}, false, true};
+  }
+  const auto type = TextType(*offer);
+  if (!type) {
+    return ClipboardText{{}, false, true};
+  }
+  const Memory& memory = MemoryOf(mode);
+  // The text still arriving is the one asked for again, and too long or too slow.
+  if (memory.draining == offer->id) {
+    return ClipboardText{{}, true};
+  }
+  if (HasStalled(memory, offer->id)) {
+    return ClipboardText{};
+  }
+  const std::uint64_t id = offer->id;
+  OwnedFd pipe = device->Receive(mode, std::string(*type));
+  if (!pipe.valid()) {
+    return ClipboardText{};
+  }
+  // UTF-8 takes up to four bytes a character, and a NUL byte may end the text.
+  const auto bytes = static_cast<std::size_t>(longest) * 4 + 1;
+  const PipeReading reading = ReadPipe(pipe.get(), bytes, deadline);
+  switch (reading.end) {
+    case PipeReading::End::kClosed:
+      // Weston serves only the offer it made last for a selection, which is Qt's, and closes
+      // every other offer's pipe unwritten: an empty answer is asked again through Qt.
+      if (reading.bytes.empty()) {
+        return std::nullopt;
+      }
+      return Decoded(*type, reading.bytes, longest);
+    case PipeReading::End::kTooLong:
+      Drain(mode, id, std::move(pipe));
+      return ClipboardText{{}, true};
+    case PipeReading::End::kSilent:
+      Stall(mode, id);
+      Drain(mode, id, std::move(pipe));
+      return ClipboardText{};
+    case PipeReading::End::kBroken:
+      break;
+  }
+  return ClipboardText{};
+}
+
+}  // namespace window

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QClipboard>
+#include <QtGlobal>
+#include <optional>
+
+#include "window/clipboard_text.h"
+
+namespace window {
+
+// Another program's clipboard or primary selection under Wayland, read through data devices of
+// our own and bounded in length and time as it arrives. Nothing when the program does not run on
+// Wayland or the compositor lacks the protocol.
+std::optional<ClipboardText> ReadWaylandSelection(QClipboard::Mode mode, qsizetype longest);
+
+}  // namespace window

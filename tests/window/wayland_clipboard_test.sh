@@ -1,0 +1,281 @@
+#!/usr/bin/env bash
+# Pastes another program's Wayland clipboard into the real window under a headless sway (which
+# has a seat, given a keyboard by wtype and a pointer by wl_script_pointer, and serves every offer
+# it makes): wl-copy's "42" and 100 MB, the scripted owners that close the pipe at once, never
+# write, or write a byte every 0.9 s, and the primary selection by a middle click. Each paste is
+# typed as Escape, Ctrl+V, 7, and the shown value is read back by Ctrl+C and wl-paste. How long
+# the window took is read from its own Wayland log: from the key's or button's arrival to the
+# window's next frame, which it can draw only once the paste is done. Exits 77 (skipped) where
+# sway, wtype or wl-clipboard are missing or sway cannot start.
+set -euo pipefail
+zifferlo=$1
+script_owner=$2
+script_pointer=$3
+fail() { echo "FAIL: $*" >&2; exit 1; }
+skip() { echo "SKIP: $*"; exit 77; }
+for tool in sway wtype wl-copy wl-paste; do
+  command -v "$tool" >/dev/null || skip "$tool is not installed"
+done
+# shellcheck source=tests/window/await.sh
+source "$(dirname "$0")/await.sh"
+# Copies write the locale's decimal separator: this test reads them with a point.
+export LC_ALL=C.UTF-8
+
+work=$(mktemp -d)
+runtime=$work/runtime
+mkdir -m 700 "$runtime"
+sway_pid=""
+keyboard=""
+pointer_pid=""
+app=""
+owner=""
+cleanup() {
+  exec 8>&- 2>/dev/null || true
+  for pid in $owner $app $pointer_pid $keyboard $sway_pid; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# sway refuses to run as root: where this test is root, sway runs as nobody, and the programs
+# here reach its socket as root.
+as_compositor=()
+if [ "$(id -u)" -eq 0 ]; then
+  chmod 711 "$work"
+  chown 65534:65534 "$runtime"
+  as_compositor=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+printf 'xwayland disable\n' >"$work/sway.conf"
+export XDG_RUNTIME_DIR=$runtime
+env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work" WLR_BACKENDS=headless WLR_RENDERER=pixman \
+  WLR_LIBINPUT_NO_DEVICES=1 "${as_compositor[@]}" sway -c "$work/sway.conf" \
+  >"$work/sway.log" 2>&1 &
+sway_pid=$!
+# Up: its socket, named by sway in this test's own runtime folder, is there.
+socket=""
+sway_up() {
+  socket=$(cd "$runtime" && find . -maxdepth 1 -type s -name 'wayland-*' -printf '%f\n' | head -n 1)
+  [ -n "$socket" ] || ! kill -0 "$sway_pid" 2>/dev/null
+}
+await sway_up || fail "sway did not start within $patience s: $(tail -n 3 "$work/sway.log")"
+[ -n "$socket" ] || skip "sway did not start: $(tail -n 3 "$work/sway.log")"
+export WAYLAND_DISPLAY=$socket
+unset DISPLAY
+
+# A keyboard for the seat as long as the test runs, so that the window keeps its own while
+# each wtype below types, and a pointer, told what to do through a pipe.
+wtype -s 3600000 &
+keyboard=$!
+mkfifo "$work/pointer.in"
+"$script_pointer" <"$work/pointer.in" >"$work/pointer.out" 2>&1 &
+pointer_pid=$!
+exec 8>"$work/pointer.in"
+await grep -q '^ready' "$work/pointer.out" || fail "the pointer did not start: $(cat "$work/pointer.out")"
+
+log=$work/zifferlo.log
+QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$zifferlo" >"$log" 2>&1 &
+app=$!
+surface=""
+focused() {
+  surface=$(sed -n 's/.*get_xdg_surface(new id xdg_surface@[0-9]*, \(wl_surface@[0-9]*\)).*/\1/p' "$log" | head -n 1)
+  [ -n "$surface" ] && grep -qE "wl_keyboard@[0-9]+\.enter\([0-9]+, $surface," "$log" && return 0
+  kill -0 "$app" 2>/dev/null || fail "the program ended: $(grep -v '^\[' "$log" | head -n 5)"
+  return 1
+}
+await focused || fail "the window never had the keyboard"
+
+lines() { wc -l <"$log"; }
+# Whether the window heard of a new selection since line $1 of its log.
+new_selection() { tail -n +"$(($1 + 1))" "$log" | grep -qE 'wl_data_device@[0-9]+\.selection\(wl_data_offer@'; }
+
+# take ARGS...: the scripted owner takes the clipboard, and the window, which has the keyboard
+# back, hears of it.
+take() {
+  local from
+  from=$(lines)
+  [ -z "$owner" ] || kill "$owner" 2>/dev/null || true
+  "$script_owner" "$@" >"$work/owner.out" 2>&1 &
+  owner=$!
+  await grep -q '^owner: set' "$work/owner.out" || fail "the owner ($*) did not take the clipboard"
+  await new_selection "$from" || fail "the window did not hear of the owner's ($*) clipboard"
+}
+asked() { grep -c '^owner: asked' "$work/owner.out" || true; }
+
+# The milliseconds from the V key's arrival, after line $1, to the window's next frame; nothing
+# while it has not drawn one.
+answer_ms() {
+  tail -n +"$(($1 + 1))" "$log" | awk -v surface="$surface" '
+    function ms(line) { return substr(line, 2, index(line, "]") - 2) + 0 }
+    !ctrl && /wl_keyboard@[0-9]+\.modifiers\([0-9]+, 4,/ { ctrl = 1; next }
+    ctrl && !pressed && /wl_keyboard@[0-9]+\.key\([0-9]+, [0-9]+, [0-9]+, 1\)/ { pressed = ms($0); next }
+    pressed && index($0, "-> " surface ".commit()") { printf "%d\n", ms($0) - pressed + 0.5; exit }'
+}
+
+# The line of the log, after line $1, at which Ctrl is first pressed.
+ctrl_pressed() {
+  tail -n +"$(($1 + 1))" "$log" | awk -v from="$1" '/wl_keyboard@[0-9]+\.modifiers\([0-9]+, 4,/ { print from + NR; exit }'
+}
+
+# paste: types Escape, Ctrl+V, 7 and gives in $took the milliseconds until the window answered.
+took=""
+paste() {
+  local from
+  from=$(lines)
+  wtype -k Escape -M ctrl v -m ctrl 7
+  answered() { took=$(answer_ms "$from"); [ -n "$took" ]; }
+  await answered || fail "the window did not answer the paste within $patience s"
+}
+
+# The value the display shows, as Ctrl+C copies it for another program.
+shown() {
+  local from
+  from=$(lines)
+  wtype -M ctrl c -m ctrl
+  copied() { tail -n +"$((from + 1))" "$log" | grep -qE -- '-> wl_data_device@[0-9]+\.set_selection\(wl_data_source@'; }
+  await copied || fail "the window did not copy"
+  timeout "$patience" wl-paste --no-newline
+}
+
+expect() {  # what, want, got
+  [ "$2" = "$3" ] || fail "$1: expected \"$2\", got \"$3\""
+}
+within() {  # what, most ms
+  [ "$took" -le "$2" ] || fail "$1: the window answered after $took ms, more than $2 ms"
+}
+status() { awk -v field="$1:" '$1 == field { print $2 }' "/proc/$app/status"; }
+
+# wl-copy's text pastes, as the calculator reads it.
+from=$(lines)
+printf 42 | wl-copy
+await new_selection "$from" || fail "the window did not hear of wl-copy's clipboard"
+paste
+expect "wl-copy 42" "427" "$(shown)"
+echo "wl-copy \"42\": pasted, answered in $took ms"
+
+# An owner that closes the pipe at once, unwritten: nothing to paste, and no wait.
+take close
+paste
+within "an owner that closes the pipe at once" 500
+expect "an owner that closes the pipe at once" "7" "$(shown)"
+echo "closed at once: refused, answered in $took ms"
+
+# An owner that never writes: refused after the second it gets, and at once the next time,
+# without being asked again. wtype's keyboard is new to the compositor each time, which then gives
+# the window the keyboard anew, and with it a new offer: the second paste is typed in the same go.
+take never
+from=$(lines)
+wtype -k Escape -M ctrl v -m ctrl 7 -k Escape -M ctrl v -m ctrl 7
+answered() { took=$(answer_ms "$from"); [ -n "$took" ]; }
+await answered || fail "the window did not answer the paste within $patience s"
+within "an owner that never writes" 1100
+first=$took
+second_paste() { from=$(ctrl_pressed "$from"); [ -n "$from" ]; }
+second_paste || fail "no second Ctrl+V in the log"
+await answered || fail "the window did not answer the second paste within $patience s"
+within "an owner that never wrote, the next time" 500
+expect "an owner asked once" "1" "$(asked)"
+# The pipe is let go of after a second's silence.
+await grep -q '^owner: let go' "$work/owner.out" || fail "the window kept the silent owner's pipe"
+expect "an owner that never writes" "7" "$(shown)"
+echo "never writes: refused after $first ms, the next time after $took ms, asked once"
+
+# An owner that writes a byte every 0.9 s, for 27 s: the window answers within the second.
+take trickle 123456789012345678901234567890
+paste
+within "an owner that writes a byte every 0.9 s" 1100
+expect "an owner that writes a byte every 0.9 s" "7" "$(shown)"
+echo "a byte every 0.9 s: refused, answered in $took ms"
+
+# The primary selection, pasted by a middle click on the display. The pointer goes first to the
+# middle of the screen, where sway puts the window, which tells where in the window that is.
+pointer() {
+  local told
+  told=$(grep -c '^done' "$work/pointer.out" || true)
+  echo "$*" >&8
+  pointer_done() { [ "$(grep -c '^done' "$work/pointer.out" || true)" -gt "$told" ]; }
+  await pointer_done || fail "the pointer did not $*"
+}
+from=$(lines)
+pointer at 640 360 1280 720
+entered=""
+pointer_in() {
+  entered=$(tail -n +"$((from + 1))" "$log" |
+    sed -n "s/.*wl_pointer@[0-9]*\.enter([0-9]*, $surface, \([0-9.]*\), \([0-9.]*\)).*/\1 \2/p" | head -n 1)
+  [ -n "$entered" ]
+}
+await pointer_in || fail "the pointer never came into the window"
+read -r inside_x inside_y <<<"$entered"
+# The display's middle, 88 by 9 pixels into the window.
+pointer at "$(awk -v at="$inside_x" 'BEGIN { printf "%d", 640 - at + 88 + 0.5 }')" \
+  "$(awk -v at="$inside_y" 'BEGIN { printf "%d", 360 - at + 9 + 0.5 }')" 1280 720
+# middle_click: gives in $took the milliseconds from the button's arrival to the next frame.
+middle_click() {
+  local from
+  from=$(lines)
+  pointer middle
+  clicked() {
+    took=$(tail -n +"$((from + 1))" "$log" | awk -v surface="$surface" '
+      function ms(line) { return substr(line, 2, index(line, "]") - 2) + 0 }
+      !pressed && /wl_pointer@[0-9]+\.button\([0-9]+, [0-9]+, 274, 1\)/ { pressed = ms($0); next }
+      pressed && index($0, "-> " surface ".commit()") { printf "%d\n", ms($0) - pressed + 0.5; exit }')
+    [ -n "$took" ]
+  }
+  await clicked || fail "the window did not answer the middle click within $patience s"
+}
+take_primary() {
+  local from
+  from=$(lines)
+  [ -z "$owner" ] || kill "$owner" 2>/dev/null || true
+  "$script_owner" --primary "$@" >"$work/owner.out" 2>&1 &
+  owner=$!
+  await grep -q '^owner: set' "$work/owner.out" || fail "the owner ($*) did not take the primary selection"
+  primary_told() {
+    tail -n +"$((from + 1))" "$log" |
+      grep -qE 'zwp_primary_selection_device_v1@[0-9]+\.selection\(zwp_primary_selection_offer_v1@'
+  }
+  await primary_told || fail "the window did not hear of the owner's ($*) primary selection"
+}
+take_primary text 43
+middle_click
+expect "the primary selection's 43" "43" "$(shown)"
+echo "primary selection \"43\": pasted, answered in $took ms"
+# Three clicks at once on an owner that never writes: the second paste starts when the first one
+# is done and the third when the second is, each with the reader's question to the compositor.
+take_primary never
+from=$(lines)
+pointer middle 3
+three_asked() {
+  tail -n +"$((from + 1))" "$log" | grep -- '-> wl_display@1\.sync(' | head -n 3 >"$work/syncs"
+  [ "$(wc -l <"$work/syncs")" -eq 3 ]
+}
+await three_asked || fail "the window's reader did not ask the compositor three times within $patience s"
+gaps=$(awk '{ at = substr($0, 2, index($0, "]") - 2) + 0 } NR > 1 { printf "%d ", at - last + 0.5 } { last = at }' "$work/syncs")
+read -r first took <<<"$gaps"
+within "a primary selection that never wrote, the next time" 500
+second=$took
+took=$first
+within "a primary selection that never writes" 1100
+expect "a primary selection's owner asked once" "1" "$(asked)"
+took=$second
+echo "primary selection that never writes: refused after $first ms, the next time after $took ms"
+
+# 100 MB: refused, read no further than the bound, the rest thrown away as it comes; the
+# window's memory is back where it was, and it never held the text.
+rss_before=$(status VmRSS)
+peak_before=$(status VmHWM)
+from=$(lines)
+head -c 100000000 /dev/zero | tr '\0' 5 | wl-copy --foreground --paste-once &
+copier=$!
+await new_selection "$from" || fail "the window did not hear of wl-copy's 100 MB"
+paste
+expect "100 MB" "7" "$(shown)"
+# wl-copy ends once its one paste is written to the end.
+timeout "$patience" tail --pid="$copier" -f /dev/null || fail "wl-copy's 100 MB were not taken"
+rss_after=$(status VmRSS)
+peak_after=$(status VmHWM)
+[ -n "$rss_before" ] && [ -n "$peak_after" ] || fail "no memory figures in /proc/$app/status"
+echo "100 MB: refused, answered in $took ms; memory ${rss_before} kB before, peak ${peak_after} kB (${peak_before} kB before), ${rss_after} kB after"
+[ $((peak_after - peak_before)) -le 5000 ] ||
+  fail "100 MB: the peak grew from $peak_before kB to $peak_after kB"
+[ $((rss_after - rss_before)) -le 5000 ] ||
+  fail "100 MB: the memory grew from $rss_before kB to $rss_after kB"
+echo "wayland clipboard: wl-copy, closed at once, never writes, a byte every 0.9 s, the primary selection, 100 MB"

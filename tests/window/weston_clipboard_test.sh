@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Pastes wl-copy's "42" into the real window under weston, which serves only the last offer it
+# made for a selection (Qt's) and closes every other one's pipe unwritten: the window still
+# pastes it, asked again through Qt. weston runs on its X11 backend in an Xvfb of its own, which
+# gives it a seat; xdotool types into its window. The shown value is read back by Ctrl+C and
+# wl-paste. Exits 77 (skipped) where weston or wl-clipboard are missing or weston cannot start.
+set -euo pipefail
+zifferlo=$1
+fail() { echo "FAIL: $*" >&2; exit 1; }
+skip() { echo "SKIP: $*"; exit 77; }
+for tool in weston wl-copy wl-paste xdotool; do
+  command -v "$tool" >/dev/null || skip "$tool is not installed"
+done
+export LC_ALL=C.UTF-8
+
+work=$(mktemp -d)
+source "$(dirname "$0")/xvfb.sh"
+weston_pid=""
+app=""
+cleanup() {
+  for pid in $app $weston_pid; do kill "$pid" 2>/dev/null || true; done
+  stop_xvfb
+  rm -rf "$work"
+}
+trap cleanup EXIT
+start_xvfb 800x600
+runtime=$work/runtime
+mkdir -m 700 "$runtime"
+export XDG_RUNTIME_DIR=$runtime
+socket=zifferlo-test
+weston --backend=x11-backend.so --socket="$socket" --idle-time=0 --no-config --width=640 \
+  --height=480 >"$work/weston.log" 2>&1 &
+weston_pid=$!
+weston_up() { [ -S "$runtime/$socket" ] || ! kill -0 "$weston_pid" 2>/dev/null; }
+await weston_up || fail "weston did not start within $patience s: $(tail -n 3 "$work/weston.log")"
+[ -S "$runtime/$socket" ] || skip "weston did not start: $(tail -n 3 "$work/weston.log")"
+export WAYLAND_DISPLAY=$socket
+
+log=$work/zifferlo.log
+env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$zifferlo" >"$log" 2>&1 &
+app=$!
+surface=""
+focused() {
+  surface=$(sed -n 's/.*get_xdg_surface(new id xdg_surface@[0-9]*, \(wl_surface@[0-9]*\)).*/\1/p' "$log" | head -n 1)
+  [ -n "$surface" ] && grep -qE "wl_keyboard@[0-9]+\.enter\([0-9]+, $surface," "$log" && return 0
+  kill -0 "$app" 2>/dev/null || fail "the program ended: $(grep -v '^\[' "$log" | head -n 5)"
+  return 1
+}
+await focused || fail "the window never had the keyboard"
+
+lines() { wc -l <"$log"; }
+from=$(lines)
+printf 42 | wl-copy
+heard() { tail -n +"$((from + 1))" "$log" | grep -qE 'wl_data_device@[0-9]+\.selection\(wl_data_offer@'; }
+await heard || fail "the window did not hear of wl-copy's clipboard"
+
+# X gives the keys to the window under the pointer: weston's.
+xdotool mousemove 320 240
+from=$(lines)
+xdotool key Escape ctrl+v 7 ctrl+c
+copied() { tail -n +"$((from + 1))" "$log" | grep -qE -- '-> wl_data_device@[0-9]+\.set_selection\(wl_data_source@'; }
+await copied || fail "the window did not copy"
+shown=$(timeout "$patience" wl-paste --no-newline)
+[ "$shown" = "427" ] || fail "wl-copy's 42 under weston: expected \"427\", got \"$shown\""
+echo "weston clipboard: wl-copy's 42 pasted"
