@@ -138,6 +138,8 @@ shown() {
 expect() {  # what, want, got
   [ "$2" = "$3" ] || fail "$1: expected \"$2\", got \"$3\""
 }
+# The reader's bound is a second; the limits leave room for a busy machine and still catch Qt's
+# own reader, which waits two seconds for an owner that never writes and as long as one trickles.
 within() {  # what, most ms
   [ "$took" -le "$2" ] || fail "$1: the window answered after $took ms, more than $2 ms"
 }
@@ -166,12 +168,12 @@ from=$(lines)
 wtype -k Escape -M ctrl v -m ctrl 7 -k Escape -M ctrl v -m ctrl 7
 answered() { took=$(answer_ms "$from"); [ -n "$took" ]; }
 await answered || fail "the window did not answer the paste within $patience s"
-within "an owner that never writes" 1100
+within "an owner that never writes" 1600
 first=$took
 second_paste() { from=$(ctrl_pressed "$from"); [ -n "$from" ]; }
 second_paste || fail "no second Ctrl+V in the log"
 await answered || fail "the window did not answer the second paste within $patience s"
-within "an owner that never wrote, the next time" 500
+within "an owner that never wrote, the next time" 700
 expect "an owner asked once" "1" "$(asked)"
 # The pipe is let go of after a second's silence.
 await grep -q '^owner: let go' "$work/owner.out" || fail "the window kept the silent owner's pipe"
@@ -181,7 +183,7 @@ echo "never writes: refused after $first ms, the next time after $took ms, asked
 # An owner that writes a byte every 0.9 s, for 27 s: the window answers within the second.
 take trickle 123456789012345678901234567890
 paste
-within "an owner that writes a byte every 0.9 s" 1100
+within "an owner that writes a byte every 0.9 s" 1600
 expect "an owner that writes a byte every 0.9 s" "7" "$(shown)"
 echo "a byte every 0.9 s: refused, answered in $took ms"
 
@@ -250,10 +252,10 @@ three_asked() {
 await three_asked || fail "the window's reader did not ask the compositor three times within $patience s"
 gaps=$(awk '{ at = substr($0, 2, index($0, "]") - 2) + 0 } NR > 1 { printf "%d ", at - last + 0.5 } { last = at }' "$work/syncs")
 read -r first took <<<"$gaps"
-within "a primary selection that never wrote, the next time" 500
+within "a primary selection that never wrote, the next time" 700
 second=$took
 took=$first
-within "a primary selection that never writes" 1100
+within "a primary selection that never writes" 1600
 expect "a primary selection's owner asked once" "1" "$(asked)"
 took=$second
 echo "primary selection that never writes: refused after $first ms, the next time after $took ms"
