@@ -15,6 +15,7 @@ class X11DrainTest : public QObject {
  private slots:
   void ends_data();
   void ends();
+  void aDrainStartedAsTheLastEndsRuns();
 };
 
 using End = window::SelectionDrain::End;
@@ -95,6 +96,39 @@ void X11DrainTest::ends() {
   QTEST(*ended, "end");
   QVERIFY(!window::SelectionDrain::Running(clipboard));
   QCOMPARE(told, 1);
+}
+
+// A drain of the selection started while the one before ends (from what it is told at its end)
+// runs on once the one before is gone.
+void X11DrainTest::aDrainStartedAsTheLastEndsRuns() {
+  ScriptOwner scripted;
+  QVERIFY(scripted.Start({"incr-stall", "100"}));
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  QVERIFY(x11 != nullptr);
+  const xcb_atom_t clipboard = window::InternAtom(x11->connection(), "CLIPBOARD");
+  const window::SelectionHolder holder{clipboard,
+                                       window::SelectionOwner(x11->connection(), clipboard)};
+  auto first = window::SelectionExchange::Open(nullptr, holder);
+  auto next = window::SelectionExchange::Open(nullptr, holder);
+  QVERIFY(first != nullptr && next != nullptr);
+  bool started = false;
+  bool ended = false;
+  const Limits limits{milliseconds(500), milliseconds(60000), milliseconds(200)};
+  QVERIFY(window::SelectionDrain::Start(
+      std::move(first),
+      [&](const window::SelectionHolder&, End) {
+        started = window::SelectionDrain::Start(
+            std::move(next), [&](const window::SelectionHolder&, End) { ended = true; },
+            {milliseconds(60000), milliseconds(60000), milliseconds(200)});
+      },
+      limits));
+  QTRY_VERIFY_WITH_TIMEOUT(started, 30000);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(!ended);
+  QVERIFY(window::SelectionDrain::Running(clipboard));
+  QVERIFY(window::SelectionDrain::Serves(holder));
+  scripted.Stop();
+  QTRY_VERIFY_WITH_TIMEOUT(ended, 30000);
 }
 
 int main(int argc, char* argv[]) {
