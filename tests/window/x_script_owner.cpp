@@ -1,6 +1,6 @@
 // Takes the X11 clipboard (with --primary first, the primary selection) and answers requests for
 // it in one of the ways real programs do, well or badly, so that a test can paste from it. Like
-// Qt's own owner, it refuses a request older than its hold on the selection ("refused-old").
+// Qt's own owner, it refuses a request older than its hold on the selection.
 //   x_script_owner [--primary] MODE [ARGUMENTS]
 //   text TEXT            TEXT as UTF8_STRING (and as STRING)
 //   latin1 TEXT          refuses UTF8_STRING; TEXT's bytes as a Latin-1 STRING
@@ -25,7 +25,8 @@
 //                        then TEXT 300 ms later
 // Prints a line as things happen, each ending in the time (AT, in milliseconds of a steady clock):
 // "owner AT" once it holds the clipboard; "request time=T window=W AT" for each request (T the
-// request's X server time, W the requestor's window); for each piece by piece transfer
+// request's X server time, W the requestor's window), then "refused-old time=T AT" where T is
+// older than its hold; for each piece by piece transfer
 // "announced AT", "taken AT" (the requestor took the first piece), "done AT" or "gone AT" (the
 // requestor's window went away); "lost AT" when another program took the clipboard, and
 // "disconnected AT" when the X server went away. As ICCCM asks of an owner, it still finishes the
