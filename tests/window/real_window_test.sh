@@ -362,10 +362,12 @@ middle_click 150
 xdotool key --clearmodifiers ctrl+c
 expect_clipboard "44" "a middle click"
 stop_primary_owner
+# The menu is the one window shown besides the window, once the refusals' tooltips are gone.
+windows_shown() { [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -eq "$1" ]; }
+await windows_shown 1 || fail "a tooltip of the pastes before still stands"
 xdotool key --clearmodifiers Escape 7
 xdotool mousemove --sync --window "$window" 160 9 click 3
-await test "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -eq 2 ||
-  fail "no context menu"
+await windows_shown 2 || fail "no context menu"
 start_owner text 45
 xdotool key --clearmodifiers udiaeresis
 await grep -q '^request ' "$work/owner" || fail "the menu's paste asked nothing"
