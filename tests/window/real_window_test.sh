@@ -21,10 +21,12 @@ source "$(dirname "$0")/xvfb.sh"
 work=$(mktemp -d)
 app=""
 owner=""
+primary_owner=""
 watch=""
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null || true
   [ -n "$owner" ] && kill "$owner" 2>/dev/null || true
+  [ -n "$primary_owner" ] && kill "$primary_owner" 2>/dev/null || true
   [ -n "$watch" ] && kill "$watch" 2>/dev/null || true
   stop_xvfb
   rm -rf "$work"
@@ -214,6 +216,8 @@ paste_case "1,001 characters piece by piece" "7" incr "${blanks} 5" 100
 paste_case "exactly 1,000 characters" "5" text "${blanks}5"
 paste_case "1,001 characters" "7" text "${blanks} 5"
 paste_case "the owner ending after the first piece" "7" incr-die "123456" 2
+paste_case "pieces in 16-bit units" "7" incr16 "4242" 2
+paste_case "a refusal of an older time and a notice for another target first" "42" stale 42
 
 # A long text piece by piece is refused at once and drained to its end, on no thread of its own.
 # (The owner goes on sending once the copy took it the clipboard.)
@@ -274,6 +278,118 @@ requests=$(grep -c '^request' "$work/owner")
 xdotool key --clearmodifiers ctrl+c
 expect_clipboard "7" "300 quick pastes"
 stop_owner
+
+# A second scripted owner, of the primary selection, beside the first; its lines in
+# $work/primary.
+start_primary_owner() {
+  : >"$work/primary"
+  "$script_owner" --primary "$@" >>"$work/primary" 2>>"$work/owner.log" &
+  primary_owner=$!
+  await grep -q '^owner ' "$work/primary" ||
+    fail "the scripted owner ($1) did not take the primary selection"
+}
+stop_primary_owner() {
+  kill "$primary_owner" 2>/dev/null || true
+  wait "$primary_owner" 2>/dev/null || true
+  primary_owner=""
+}
+# The requests in an owner's file that Zifferlo made: it asks with a time of the X server, never
+# with CurrentTime (0), as others on this server at times do while the window waits.
+zifferlo_requests() { grep -c '^request time=[1-9]' "$1"; }
+middle_click() { xdotool mousemove --sync --window "$window" "$1" 9 click 2; }
+
+# A late answer to the paste before, into that paste's property on this paste's window, is not
+# taken for this one's: the second paste shows the owner's text, not the late "99".
+start_owner late 42
+xdotool key --clearmodifiers Escape 7 ctrl+v ctrl+v ctrl+c
+expect_clipboard "42" "a late answer to the paste before"
+stop_owner
+
+# Two owners that never answer, of the clipboard and of the primary selection: each is waited
+# for once, however the pastes alternate.
+start_owner silent
+start_primary_owner silent
+xdotool key --clearmodifiers Escape 7 ctrl+v
+middle_click 110
+xdotool key --clearmodifiers ctrl+v
+middle_click 120
+xdotool key --clearmodifiers ctrl+v
+middle_click 130
+xdotool key --clearmodifiers ctrl+c
+expect_clipboard "7" "two silent owners, pasted from in turn"
+asked=$(zifferlo_requests "$work/owner")
+[ "$asked" -eq 1 ] || fail "the silent owner of the clipboard was asked $asked times, not once"
+asked=$(zifferlo_requests "$work/primary")
+[ "$asked" -eq 1 ] || fail "the silent owner of the primary selection was asked $asked times, not once"
+stop_owner
+stop_primary_owner
+
+# A short text piece by piece on the clipboard is read while the primary selection drains.
+start_primary_owner incr-slow 1000 20
+xdotool key --clearmodifiers Escape 7
+middle_click 140
+await grep -q '^taken ' "$work/primary" || fail "the primary selection was not drained"
+start_owner incr 43 1
+xdotool key --clearmodifiers ctrl+v ctrl+c
+expect_clipboard "43" "a short text piece by piece while the primary selection drains"
+stop_owner
+stop_primary_owner
+
+# An owner that keeps sending is drained for ten seconds, by the owner's clock, and is then
+# not asked again.
+start_owner incr-slow 1000 20
+xdotool key --clearmodifiers Escape 7 ctrl+v
+await_owner_line gone "an endless text piece by piece, drained to the cap"
+capped=$(owner_span taken gone)
+[ "$capped" -ge 9000 ] && [ "$capped" -lt 15000 ] ||
+  fail "an endless text piece by piece was drained for $capped ms, not ten seconds"
+xdotool key --clearmodifiers ctrl+v ctrl+v ctrl+c
+expect_clipboard "7" "pastes after a drain ended at its cap"
+asked=$(zifferlo_requests "$work/owner")
+[ "$asked" -eq 1 ] || fail "an owner drained to the cap was asked $asked times, not once"
+stop_owner
+
+# Every way of pasting asks with a time no older than the owner's hold, which the scripted
+# owners, as Qt's own, check: Shift+Insert, the middle click and the menu's "Einfügen" (Ctrl+V
+# above); the menu opened before the owner took the clipboard.
+start_owner text 41
+xdotool key --clearmodifiers Escape 7 shift+Insert ctrl+c
+expect_clipboard "41" "Shift+Insert"
+stop_owner
+start_primary_owner text 44
+xdotool key --clearmodifiers Escape 7
+middle_click 150
+xdotool key --clearmodifiers ctrl+c
+expect_clipboard "44" "a middle click"
+stop_primary_owner
+# The menu is the one window shown besides the window, once the refusals' tooltips are gone.
+windows_shown() { [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -eq "$1" ]; }
+await windows_shown 1 || fail "a tooltip of the pastes before still stands"
+xdotool key --clearmodifiers Escape 7
+xdotool mousemove --sync --window "$window" 160 9 click 3
+await windows_shown 2 || fail "no context menu"
+start_owner text 45
+xdotool key --clearmodifiers udiaeresis
+await grep -q '^request ' "$work/owner" || fail "the menu's paste asked nothing"
+xdotool key --clearmodifiers ctrl+c
+expect_clipboard "45" "the menu's Einfügen"
+! grep -q '^refused-old' "$work/owner" "$work/primary" || fail "a paste asked with an old time"
+stop_owner
+
+# Holding one selection is no reason to read the other one through Qt: with the display's value
+# offered as the primary selection, Ctrl+V pastes another program's clipboard, and with the
+# clipboard our own, the middle click pastes another program's primary selection.
+xdotool key --clearmodifiers Escape 2
+xdotool mousemove --sync --window "$window" 170 9 click --repeat 2 1
+start_owner text 46
+xdotool key --clearmodifiers ctrl+v ctrl+c
+expect_clipboard "46" "another program's clipboard while the primary selection is ours"
+stop_owner
+start_primary_owner text 47
+middle_click 15
+xdotool key --clearmodifiers ctrl+c
+expect_clipboard "47" "another program's primary selection while the clipboard is ours"
+stop_primary_owner
 
 # A refused paste shows its tooltip, a window of its own, for about three seconds; a click takes
 # it away well before. The watcher times it from its map to its unmap. (The refusals above may
@@ -385,6 +501,7 @@ done
 echo "real window: 177 x 161, fixed, at $left,$top; class zifferlo/Zifferlo; 7 + 3 = shows ' 10';" \
   "Backspace, copy and paste work, a huge clipboard took $waited ms, a silent one $hung ms;" \
   "scripted pastes at most $longest_paste ms, a long text piece by piece $long_incr ms, a stalled one let go after $stalled ms, three silent" \
-  "pastes $silent_three ms, 300 quick pastes $quick ms ($requests asked), a tooltip $tooltip_ms ms;" \
+  "pastes $silent_three ms, 300 quick pastes $quick ms ($requests asked), a drain capped after $capped ms," \
+  "a tooltip $tooltip_ms ms;" \
   "closed with status 0;" \
   "X servers ended under a drain (3 times), idle and under a wait, status 1 each"
