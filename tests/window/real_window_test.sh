@@ -495,7 +495,10 @@ for run in drain1 drain2 drain3 idle wait; do
       fail "run $run: the X server ended $ended ms after the request, not during the wait"
   fi
   [ "$status" -eq 1 ] || fail "run $run: status $status, not 1: $(cat "$work/zifferlo.log")"
-  [ "$(cat "$work/zifferlo.log")" = "zifferlo: lost the connection to the display \"$display\"" ] ||
+  # Qt may first warn of what failed as the server went (its shared memory for painting, say);
+  # Zifferlo's own line is the last, and nothing else is said.
+  [ "$(tail -n 1 "$work/zifferlo.log")" = "zifferlo: lost the connection to the display \"$display\"" ] &&
+    ! head -n -1 "$work/zifferlo.log" | grep -qv '^qt\.qpa\.xcb: ' ||
     fail "run $run: said '$(cat "$work/zifferlo.log")'"
 done
 echo "real window: 177 x 161, fixed, at $left,$top; class zifferlo/Zifferlo; 7 + 3 = shows ' 10';" \
