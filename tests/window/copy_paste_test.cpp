@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include "app/application.h"
@@ -249,6 +250,7 @@ void CopyPasteTest::refusalShowsWhatWasPasted_data() {
       << QString::fromUtf8("Summe:\t12 € netto\r\n") << QString::fromUtf8("»Summe: 12 € netto  «");
   QTest::newRow("long") << QString::fromUtf8("Rechnung Nr. 2024-117 vom 3. März, fällig")
                         << QString::fromUtf8("»Rechnung Nr. 2024-117 vom 3. M…«");
+  QTest::newRow("markup") << "<b>fett</b>" << QString::fromUtf8("»<b>fett</b>«");
   QTest::newRow("empty") << ""
                          << "(leer)";
   QTest::newRow("too long") << QString(1001, '1') << "(zu lang)";
@@ -269,6 +271,8 @@ void CopyPasteTest::refusalShowsWhatWasPasted() {
   QTest::keyClick(Button("Command1(5)"), Qt::Key_V, Qt::ControlModifier);
   QTRY_VERIFY(QToolTip::isVisible());
   QCOMPARE(QToolTip::text(), "Keine Zahl in der Zwischenablage:\n" + shown);
+  // Shown as the text it is, never as markup.
+  QVERIFY(!Qt::mightBeRichText(QToolTip::text()));
 }
 
 // About three seconds: at least 2.5 (Qt's coarse timers may fire up to 5 % early), and at most
