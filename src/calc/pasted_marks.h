@@ -16,6 +16,9 @@ inline constexpr std::array<std::string_view, 8> kBlanks = {
 inline constexpr std::array<std::string_view, 4> kGroupMarks = {" ", kNoBreakSpace,
                                                                 kNarrowNoBreakSpace, "'"};
 
+// Whether a byte of UTF-8 starts a character: every byte but a continuation byte does.
+inline bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
 // The text without the blanks around it.
 inline std::string_view Trimmed(std::string_view text) {
   for (bool trimmed = true; trimmed;) {

@@ -15,9 +15,7 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::size_t CharacterCount(std::string_view text) {
-  // UTF-8: every byte but a continuation byte starts a character.
-  return static_cast<std::size_t>(std::ranges::count_if(
-      text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return static_cast<std::size_t>(std::ranges::count_if(text, StartsCharacter));
 }
 
 // The mantissa as digits and one mark per separator: '.', ',' or a letter for its group mark;

@@ -2,12 +2,12 @@
 
 #include <cstddef>
 
+#include "calc/pasted_marks.h"
+
 namespace calc {
 namespace {
 
 constexpr std::size_t kShownCharacters = 30;
-
-bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
 
 // The C0 controls and DEL, and the C1 controls (U+0080 to U+009F, "\xc2\x80" to "\xc2\x9f").
 std::size_t ControlLength(std::string_view text) {
