@@ -23,10 +23,10 @@ enum class PasteOrigin { kOtherProgram, kThisProgram };
 // Reads a pasted number as above, also as a price (see WithoutCurrency: "1.234,56 €"), and the
 // display's own texts ("- 5", "0 .25"; see ReadDisplayText), where the user's locale writes
 // `decimal_separator` ("," or "."; any other counts as "."). One shape is ambiguous: one to three
-// digits not starting with "0", one "." or
-// ",", three digits, nothing else but a sign. From another program, the separator that is not
-// the locale's groups thousands there ("1.000" is 1000 where the locale writes ","; "1,000" where
-// it writes "."); from this program, whose texts never group, a lone separator is decimal.
+// digits not starting with "0", one "." or ",", three digits, nothing else but a sign. From
+// another program, the separator that is not the locale's groups thousands there ("1.000" is 1000
+// where the locale writes ","; "1,000" where it writes "."); from this program, whose texts never
+// group, a lone separator is decimal.
 std::optional<std::string> ReadPastedNumber(std::string_view text, char decimal_separator,
                                             PasteOrigin origin);
 
