@@ -11,7 +11,6 @@
 #include "calc/form1.h"
 #include "calc/keys.h"
 #include "calc/number_text.h"
-#include "calc/pasted_number.h"
 #include "calc/plain_number.h"
 #include "display_shape.h"
 #include "keys.h"
@@ -24,8 +23,9 @@ using calc_test::RecordingView;
 // A byte below 19 is one of the nineteen keys; the others stand for the keys beyond them.
 constexpr std::uint8_t kKindsOfKey = 32;
 constexpr std::uint8_t kBackspace = 19;
-constexpr std::uint8_t kPasteBytes = 20;  // pastes the next (byte % 16) bytes as text
-constexpr std::uint8_t kCopyPaste = 21;   // copies the shown value and pastes it back
+// Pastes the next (byte % 16) bytes as text, from another program where the locale writes ".".
+constexpr std::uint8_t kPasteBytes = 20;
+constexpr std::uint8_t kCopyPaste = 21;  // copies the shown value and pastes it back
 // Pastes as the window does: the next byte picks the separator and the origin, then as above.
 constexpr std::uint8_t kLocalePaste = 22;
 // Copies the shown value with "," and pastes it back, from either origin; then pastes the display
@@ -88,26 +88,20 @@ void Press(calc::Form1& form, const RecordingView& view, const std::vector<Key>&
   const Key& key = keys[i];
   if (key.kind == kBackspace) {
     form.DeleteLastKey();
-  } else if (key.kind == kPasteBytes) {
-    form.PasteNumber(key.pasted);
-  } else if (key.kind == kLocalePaste) {
-    const auto plain = calc::ReadPastedNumber(key.pasted, key.separator, key.origin);
-    if (plain && !form.PasteNumber(*plain)) {
-      Fail(keys, i + 1, "the plain form \"" + *plain + "\" was refused");
-    }
+  } else if (key.kind == kPasteBytes || key.kind == kLocalePaste) {
+    form.PasteNumber(key.pasted, key.separator, key.origin);
   } else if (key.kind == kCommaCopyPaste) {
     const double shown = calc::ReadNumber(view.display);
     const std::string display = view.display;
     if (const auto copied = calc::PlainNumber(display, ',')) {
       for (const auto origin :
            {calc::PasteOrigin::kOtherProgram, calc::PasteOrigin::kThisProgram}) {
-        const auto plain = calc::ReadPastedNumber(*copied, ',', origin);
-        if (!plain || !form.PasteNumber(*plain) || calc::ReadNumber(view.display) != shown) {
+        if (!form.PasteNumber(*copied, ',', origin) || calc::ReadNumber(view.display) != shown) {
           Fail(keys, i + 1, "\"" + *copied + "\" did not paste back as the value shown");
         }
       }
-      const auto plain = calc::ReadPastedNumber(display, ',', calc::PasteOrigin::kThisProgram);
-      if (!plain || !form.PasteNumber(*plain) || calc::ReadNumber(view.display) != shown) {
+      if (!form.PasteNumber(display, ',', calc::PasteOrigin::kThisProgram) ||
+          calc::ReadNumber(view.display) != shown) {
         Fail(keys, i + 1, "the display's \"" + display + "\" did not paste back");
       }
     }
@@ -115,7 +109,8 @@ void Press(calc::Form1& form, const RecordingView& view, const std::vector<Key>&
     const auto copied = calc::PlainNumber(view.display);
     if (copied) {
       const double shown = calc::ReadNumber(view.display);
-      if (!form.PasteNumber(*copied) || calc::ReadNumber(view.display) != shown) {
+      if (!form.PasteNumber(*copied, '.', calc::PasteOrigin::kThisProgram) ||
+          calc::ReadNumber(view.display) != shown) {
         Fail(keys, i + 1, "\"" + *copied + "\" did not paste back as the value shown");
       }
     }

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "calc/number_text.h"
-#include "calc/pasted_number.h"
 
 namespace calc {
 namespace {
@@ -58,10 +57,6 @@ bool DropTypedTail(std::string_view& magnitude) {
 }  // namespace
 
 std::optional<std::string> ReadDisplayText(std::string_view text) {
-  constexpr std::size_t kLongestText = 1000;
-  if (text.size() > kLongestText) {
-    return std::nullopt;
-  }
   text = text.substr(0, text.find_last_not_of(" \t\r\n") + 1);
   const bool negative = text.starts_with('-');
   if (negative) {
@@ -85,8 +80,7 @@ std::optional<std::string> ReadDisplayText(std::string_view text) {
   if (below_one ? !(magnitude > 0.0 && magnitude < 1.0) : !(magnitude >= 1.0)) {
     return std::nullopt;
   }
-  return ReadPastedNumber((negative ? "-" : "") + std::string(text.starts_with('.') ? "0" : "") +
-                          std::string(text));
+  return (negative ? "-" : "") + std::string(text.starts_with('.') ? "0" : "") + std::string(text);
 }
 
 }  // namespace calc

@@ -119,8 +119,8 @@ void Form1::DeleteLastKey() {
   View.SetDisplayText(EntryText);
 }
 
-bool Form1::PasteNumber(std::string_view text) {
-  const auto plain = ReadPastedNumber(text);
+bool Form1::PasteNumber(std::string_view text, char decimal_separator, PasteOrigin origin) {
+  const auto plain = ReadPastedNumber(text, decimal_separator, origin);
   if (!plain) {
     return false;
   }

@@ -7,6 +7,7 @@
 #include "calc/entry_history.h"
 #include "calc/form1_view.h"
 #include "calc/keys.h"
+#include "calc/pasted_number.h"
 
 namespace calc {
 
@@ -21,7 +22,9 @@ class Form1 {
   void Command2_Click(std::int16_t Index);  // clear and operator keys
   void Command3_Click();                    // "="
   void DeleteLastKey();                     // Backspace
-  bool PasteNumber(std::string_view text);  // false: not a number; nothing changed
+  // Pastes a text read as the user's locale writes `decimal_separator` and by where it comes from
+  // (see ReadPastedNumber); false: not a number, and nothing changed.
+  bool PasteNumber(std::string_view text, char decimal_separator, PasteOrigin origin);
 
  private:
   void RefreshDisplay();

@@ -1,65 +1,21 @@
 #include "calc/pasted_number.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstddef>
 
 #include "calc/display_text.h"
 #include "calc/number_text.h"
+#include "calc/pasted_marks.h"
+#include "calc/price_text.h"
 
 namespace calc {
 namespace {
 
-constexpr std::size_t kLongestText = 1000;
-
-constexpr std::string_view kMinusSign = "\u2212";
-constexpr std::string_view kNoBreakSpace = "\u00a0";
-constexpr std::string_view kNarrowNoBreakSpace = "\u202f";
-
-// What may stand around the number, and what may group its thousands besides "." and ",".
-constexpr std::array<std::string_view, 8> kBlanks = {
-    " ", "\t", "\n", "\r", "\v", "\f", kNoBreakSpace, kNarrowNoBreakSpace};
-constexpr std::array<std::string_view, 4> kGroupMarks = {" ", kNoBreakSpace, kNarrowNoBreakSpace,
-                                                         "'"};
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::size_t CharacterCount(std::string_view text) {
-  // UTF-8: every byte but a continuation byte starts a character.
-  return static_cast<std::size_t>(std::ranges::count_if(
-      text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-std::string_view Trimmed(std::string_view text) {
-  for (bool trimmed = true; trimmed;) {
-    trimmed = false;
-    for (const auto blank : kBlanks) {
-      if (text.starts_with(blank)) {
-        text.remove_prefix(blank.size());
-        trimmed = true;
-      }
-      if (text.ends_with(blank)) {
-        text.remove_suffix(blank.size());
-        trimmed = true;
-      }
-    }
-  }
-  return text;
-}
-
-// Takes a leading sign off the text; true when it was a minus.
-bool TakeSign(std::string_view& text) {
-  if (text.starts_with('+')) {
-    text.remove_prefix(1);
-  } else if (text.starts_with('-')) {
-    text.remove_prefix(1);
-    return true;
-  } else if (text.starts_with(kMinusSign)) {
-    text.remove_prefix(kMinusSign.size());
-    return true;
-  }
-  return false;
+  return static_cast<std::size_t>(std::ranges::count_if(text, StartsCharacter));
 }
 
 // The mantissa as digits and one mark per separator: '.', ',' or a letter for its group mark;
@@ -167,26 +123,14 @@ std::optional<std::string> GroupedThousand(std::string_view text, char group) {
          std::string(text.substr(mark + 1));
 }
 
-}  // namespace
-
-std::optional<std::string> ReadPastedNumber(std::string_view text, char decimal_separator,
-                                            PasteOrigin origin) {
-  if (origin == PasteOrigin::kOtherProgram && text.size() <= 4 * kLongestText) {
-    if (auto thousand = GroupedThousand(text, decimal_separator == ',' ? '.' : ',')) {
-      return thousand;
-    }
-  }
-  if (auto shown = ReadDisplayText(text)) {
-    return shown;
-  }
-  return ReadPastedNumber(text);
+bool WithinBound(std::string_view text) {
+  // Counting stops being worth it long before a clipboard gets this large.
+  return text.size() <= 4 * kLongestPaste && CharacterCount(text) <= kLongestPaste;
 }
 
-std::optional<std::string> ReadPastedNumber(std::string_view text) {
-  // Counting stops being worth it long before a clipboard gets this large.
-  if (text.size() > 4 * kLongestText || CharacterCount(text) > kLongestText) {
-    return std::nullopt;
-  }
+// A number in one of the shapes other programs write, in the entry's plain form; the range is
+// not checked yet.
+std::optional<std::string> ReadWrittenNumber(std::string_view text) {
   text = Trimmed(text);
   const bool negative = TakeSign(text);
   const auto e = text.find_first_of("eE");
@@ -198,7 +142,6 @@ std::optional<std::string> ReadPastedNumber(std::string_view text) {
   if (!plain) {
     return std::nullopt;
   }
-  const bool has_value = plain->find_first_of("123456789") != std::string::npos;
   if (e != std::string_view::npos) {
     const auto exponent = PlainExponent(text.substr(e + 1));
     if (!exponent) {
@@ -209,13 +152,48 @@ std::optional<std::string> ReadPastedNumber(std::string_view text) {
   if (negative) {
     plain->insert(0, 1, '-');
   }
-  // Beyond the range the entry could not hold the number, and below it the digits would be
-  // lost to a plain zero.
+  return plain;
+}
+
+// Beyond the range the entry could not hold the number, and below it the digits would be lost to
+// a plain zero.
+std::optional<std::string> WithinRange(std::optional<std::string> plain) {
+  if (!plain) {
+    return std::nullopt;
+  }
   const double value = ReadNumber(*plain);
+  const bool has_value =
+      plain->substr(0, plain->find('E')).find_first_of("123456789") != std::string::npos;
   if (std::isinf(value) || (value == 0.0 && has_value)) {
     return std::nullopt;
   }
   return plain;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadPastedNumber(std::string_view text, char decimal_separator,
+                                            PasteOrigin origin) {
+  if (!WithinBound(text)) {
+    return std::nullopt;
+  }
+  const std::string number = WithoutCurrency(text);
+  if (origin == PasteOrigin::kOtherProgram) {
+    if (auto thousand = GroupedThousand(number, decimal_separator == ',' ? '.' : ',')) {
+      return thousand;
+    }
+  }
+  if (auto shown = ReadDisplayText(number)) {
+    return WithinRange(std::move(shown));
+  }
+  return WithinRange(ReadWrittenNumber(number));
+}
+
+std::optional<std::string> ReadPastedNumber(std::string_view text) {
+  if (!WithinBound(text)) {
+    return std::nullopt;
+  }
+  return WithinRange(ReadWrittenNumber(text));
 }
 
 }  // namespace calc

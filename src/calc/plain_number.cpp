@@ -22,4 +22,18 @@ std::optional<std::string> PlainNumber(std::string_view display_text, char decim
   return plain;
 }
 
+std::optional<std::string> PlainSelection(std::string_view display_text, std::string_view selected,
+                                          char decimal_separator) {
+  const auto trimmed = [](std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string_view::npos
+               ? std::string_view()
+               : text.substr(first, text.find_last_not_of(' ') - first + 1);
+  };
+  if (selected.empty() || trimmed(selected) != trimmed(display_text)) {
+    return std::nullopt;
+  }
+  return PlainNumber(display_text, decimal_separator);
+}
+
 }  // namespace calc

@@ -13,4 +13,11 @@ namespace calc {
 // no digit, such as the start-up banner.
 std::optional<std::string> PlainNumber(std::string_view display_text, char decimal_separator = '.');
 
+// The plain number above for a selection of the display text that covers the whole shown value
+// (all but the blanks at its ends: what a double click or "select all" takes), so that the value
+// reaches other programs and clipboard managers as copying it unselected does; nothing for a
+// smaller selection, which goes as it stands, or for a text that holds no number.
+std::optional<std::string> PlainSelection(std::string_view display_text, std::string_view selected,
+                                          char decimal_separator);
+
 }  // namespace calc

@@ -5,16 +5,15 @@
 #include <QTimer>
 #include <QToolTip>
 
-#include "calc/pasted_number.h"
+#include "calc/form1.h"
 #include "calc/plain_number.h"
+#include "calc/refused_paste.h"
 #include "window/clipboard_text.h"
 #include "window/display_box.h"
 
 namespace window {
 namespace {
 
-// Longer texts are refused unread: no number of the calculator's is this long.
-constexpr qsizetype kLongestPaste = 1000;
 constexpr int kRefusalShownMs = 3000;
 
 // The decimal separator of the user's numeric locale, as the clipboard's other side writes it.
@@ -24,9 +23,14 @@ std::optional<std::string> ShownValue(const DisplayBox& display) {
   return calc::PlainNumber(display.text().toStdString(), DecimalSeparator());
 }
 
-void ShowRefusal(DisplayBox& display, QClipboard::Mode mode) {
-  const QString text = mode == QClipboard::Selection ? QString("Keine Zahl in der Auswahl")
-                                                     : QString("Keine Zahl in der Zwischenablage");
+void ShowRefusal(DisplayBox& display, QClipboard::Mode mode, const ClipboardText& pasted) {
+  const auto content = pasted.no_text    ? calc::RefusedContent::kNoText
+                       : pasted.too_long ? calc::RefusedContent::kTooLong
+                                         : calc::RefusedContent::kText;
+  const QString text =
+      (mode == QClipboard::Selection ? QString("Keine Zahl in der Auswahl:\n")
+                                     : QString("Keine Zahl in der Zwischenablage:\n")) +
+      QString::fromStdString(calc::DescribeRefusedPaste(content, pasted.text.toStdString()));
   // Once the events of the paste are done with: a context menu that closes after its entry
   // would take a tooltip shown now with it.
   QTimer::singleShot(0, &display, [&display, text] {
@@ -41,9 +45,15 @@ bool CanCopyFromDisplay(const DisplayBox& display) {
   return display.hasSelectedText() || ShownValue(display).has_value();
 }
 
+QString OfferedSelection(const DisplayBox& display) {
+  const auto plain = calc::PlainSelection(display.text().toStdString(),
+                                          display.selectedText().toStdString(), DecimalSeparator());
+  return plain ? QString::fromStdString(*plain) : display.selectedText();
+}
+
 void CopyFromDisplay(const DisplayBox& display) {
   if (display.hasSelectedText()) {
-    QApplication::clipboard()->setText(display.selectedText());
+    QApplication::clipboard()->setText(OfferedSelection(display));
   } else if (const auto value = ShownValue(display)) {
     QApplication::clipboard()->setText(QString::fromStdString(*value));
   }
@@ -51,17 +61,15 @@ void CopyFromDisplay(const DisplayBox& display) {
 
 void PasteIntoForm(calc::Form1& form, QClipboard::Mode mode, DisplayBox* display,
                    quint64 input_time) {
-  const bool ours = OwnsClipboardText(mode);
-  const ClipboardText pasted = ReadClipboardText(mode, kLongestPaste, input_time);
-  const auto plain = pasted.too_long
-                         ? std::nullopt
-                         : calc::ReadPastedNumber(pasted.text.toStdString(), DecimalSeparator(),
-                                                  ours ? calc::PasteOrigin::kThisProgram
-                                                       : calc::PasteOrigin::kOtherProgram);
-  if (!plain || !form.PasteNumber(*plain)) {
+  const auto origin =
+      OwnsClipboardText(mode) ? calc::PasteOrigin::kThisProgram : calc::PasteOrigin::kOtherProgram;
+  const ClipboardText pasted =
+      ReadClipboardText(mode, static_cast<qsizetype>(calc::kLongestPaste), input_time);
+  if (pasted.too_long || pasted.no_text ||
+      !form.PasteNumber(pasted.text.toStdString(), DecimalSeparator(), origin)) {
     QApplication::beep();
     if (display != nullptr) {
-      ShowRefusal(*display, mode);
+      ShowRefusal(*display, mode, pasted);
     }
   }
 }

@@ -100,7 +100,7 @@ void DisplayBox::offerSelection() const {
   // As in any X11 text field, what is selected becomes the primary selection.
   QClipboard* clipboard = QApplication::clipboard();
   if (hasSelectedText() && clipboard->supportsSelection()) {
-    clipboard->setText(selectedText(), QClipboard::Selection);
+    clipboard->setText(offer_ ? offer_() : selectedText(), QClipboard::Selection);
   }
 }
 
@@ -324,6 +324,9 @@ void DisplayBox::mouseMoveEvent(QMouseEvent* event) {
 void DisplayBox::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
     offerSelection();
+  } else if (event->button() == Qt::MiddleButton &&
+             QApplication::clipboard()->supportsSelection()) {
+    emit selectionPasteRequested(event->timestamp());
   } else {
     event->ignore();
   }

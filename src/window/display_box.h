@@ -3,6 +3,9 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <QtGlobal>
+#include <functional>
+#include <utility>
 
 class QStyleOptionFrame;
 
@@ -47,8 +50,10 @@ class DisplayBox : public QWidget {
   void setSelection(int start, int length);
   void selectAll();
   void deselect();
-  // Offers the selection, if any, as the primary selection, as a selection the user makes is.
+  // Offers the selection, if any, as the primary selection, as a selection the user makes is:
+  // what `offer` makes of it, by default the selected text as it stands.
   void offerSelection() const;
+  void setSelectionOffer(std::function<QString()> offer) { offer_ = std::move(offer); }
 
   // The least size at which the display shows its text whole and unscrolled, and neither its
   // text nor any character of a number cut at the top or bottom, in its current font; under a
@@ -59,6 +64,11 @@ class DisplayBox : public QWidget {
 
   [[nodiscard]] QSize sizeHint() const override;
   [[nodiscard]] QSize minimumSizeHint() const override;
+
+ signals:
+  // A middle click asks to paste the primary selection, where there is one; `timestamp` is the
+  // click's.
+  void selectionPasteRequested(quint64 timestamp);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -100,6 +110,7 @@ class DisplayBox : public QWidget {
   qsizetype cursor_ = 0;
   qsizetype anchor_ = 0;
   qreal scroll_ = 0.0;  // how far the text is moved to the left to keep the cursor in view
+  std::function<QString()> offer_;  // what the selection offers; empty: the selected text
 };
 
 }  // namespace window

@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
@@ -123,6 +122,10 @@ Form1Window::Form1Window(QWidget* parent)
         *display_, position, CanCopyFromDisplay(*display_), [this] { CopyFromDisplay(*display_); },
         [this] { PasteIntoForm(form_, QClipboard::Clipboard, display_); });
   });
+  connect(display_, &DisplayBox::selectionPasteRequested, this, [this](quint64 timestamp) {
+    PasteIntoForm(form_, QClipboard::Selection, display_, timestamp);
+  });
+  display_->setSelectionOffer([this] { return OfferedSelection(*display_); });
   qApp->installEventFilter(this);
 }
 
@@ -243,13 +246,6 @@ bool Form1Window::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FontChange && watched->isWidgetType() &&
       static_cast<QWidget*>(watched)->window() == this) {
     ScaleToTheFontSoon();
-  }
-  if (watched == display_ && event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
-      QApplication::clipboard()->supportsSelection()) {
-    PasteIntoForm(form_, QClipboard::Selection, display_,
-                  static_cast<QMouseEvent*>(event)->timestamp());
-    return true;
   }
   if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
       static_cast<QWidget*>(watched)->window() != this) {

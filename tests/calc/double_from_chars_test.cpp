@@ -51,6 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FromCharsCase{"1e309", std::errc::result_out_of_range, kUntouched, 5},
                     FromCharsCase{"-1e400", std::errc::result_out_of_range, kUntouched, 6},
                     FromCharsCase{"1e-400", std::errc::result_out_of_range, kUntouched, 6},
+                    FromCharsCase{"9e-400", std::errc::result_out_of_range, kUntouched, 6},
+                    FromCharsCase{"-99.99e-400", std::errc::result_out_of_range, kUntouched, 11},
                     FromCharsCase{"0.0002e-322", std::errc::result_out_of_range, kUntouched, 11},
                     FromCharsCase{"e5", std::errc::invalid_argument, kUntouched, 0}));
 

@@ -152,9 +152,9 @@ TEST(RejectedPaste, ShowsAndChangesNothing) {
     Press(form, key);
   }
   view.events.clear();
-  EXPECT_FALSE(form.PasteNumber("12abc"));
+  EXPECT_FALSE(form.PasteNumber("12abc", ',', calc::PasteOrigin::kOtherProgram));
   EXPECT_TRUE(view.events.empty());
-  EXPECT_TRUE(form.PasteNumber("7"));
+  EXPECT_TRUE(form.PasteNumber("7", ',', calc::PasteOrigin::kOtherProgram));
   EXPECT_EQ(view.display, " 7");
 }
 

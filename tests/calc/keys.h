@@ -41,7 +41,8 @@ static_assert(std::ranges::all_of(calc::kKeys,
 inline constexpr std::string_view kBackspace = "⌫";
 inline constexpr std::string_view kPaste = "paste ";
 
-// Presses the key with the given caption, "⌫" for Backspace, or pastes the text after "paste ";
+// Presses the key with the given caption, "⌫" for Backspace, or pastes the text after "paste "
+// as from another program where the locale writes ".";
 // returns false for a caption that is not a key.
 inline bool Press(calc::Form1& form, std::string_view caption) {
   if (caption == kBackspace) {
@@ -49,7 +50,7 @@ inline bool Press(calc::Form1& form, std::string_view caption) {
     return true;
   }
   if (caption.starts_with(kPaste)) {
-    form.PasteNumber(caption.substr(kPaste.size()));
+    form.PasteNumber(caption.substr(kPaste.size()), '.', calc::PasteOrigin::kOtherProgram);
     return true;
   }
   for (const auto& each : kCaptions) {

@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PasteCase{"12345,678.9", {}}, PasteCase{",234.5", {}},
                     PasteCase{"1 234.567,5", {}}, PasteCase{"1'234 567", {}}, PasteCase{"inf", {}},
                     PasteCase{"nan", {}}, PasteCase{"0x10", {}}, PasteCase{"1e400", {}},
-                    PasteCase{"-1e400", {}}, PasteCase{"1e-400", {}},
+                    PasteCase{"-1e400", {}}, PasteCase{"1e-400", {}}, PasteCase{"9e-400", {}},
+                    PasteCase{"-99,9e-400", {}}, PasteCase{"0.9e-400", {}},
                     PasteCase{std::string(1000, ' ') + "5", {}}));
 
 // A paste read by the user's locale and by where it comes from.
@@ -106,6 +107,19 @@ INSTANTIATE_TEST_SUITE_P(
                     LocalePasteCase{"-12,500", '.', kElsewhere, -12500},
                     LocalePasteCase{"1.234", '.', kElsewhere, 1.234},
                     LocalePasteCase{"12.500", '.', kElsewhere, 12.5},
+                    // A first group that holds a zero groups all the same.
+                    LocalePasteCase{"10.000", ',', kElsewhere, 10000},
+                    LocalePasteCase{"100.000", ',', kElsewhere, 100000},
+                    LocalePasteCase{"-10.000", ',', kElsewhere, -10000},
+                    LocalePasteCase{"10.000", '.', kElsewhere, 10},
+                    LocalePasteCase{"100.000", '.', kElsewhere, 100},
+                    LocalePasteCase{"-10.000", '.', kElsewhere, -10},
+                    LocalePasteCase{"10,000", '.', kElsewhere, 10000},
+                    LocalePasteCase{"100,000", '.', kElsewhere, 100000},
+                    LocalePasteCase{"-10,000", '.', kElsewhere, -10000},
+                    LocalePasteCase{"10,000", ',', kElsewhere, 10},
+                    LocalePasteCase{"100,000", ',', kElsewhere, 100},
+                    LocalePasteCase{"-10,000", ',', kElsewhere, -10},
                     // Not the shape: a leading zero, four digits after, an exponent.
                     LocalePasteCase{"0.125", ',', kElsewhere, 0.125},
                     LocalePasteCase{"1.2345", ',', kElsewhere, 1.2345},
@@ -137,6 +151,69 @@ INSTANTIATE_TEST_SUITE_P(OtherShapes, LocalePasteCases, testing::ValuesIn([] {
                                  cases.push_back({text, separator, origin, value});
                                }
                              }
+                           }
+                           return cases;
+                         }()));
+
+// A price reads as its number, with one currency sign or code before or after it; the number
+// reads as it would alone, so the ambiguous shape still goes by the locale.
+struct PriceCase {
+  std::string text;
+  std::optional<double> comma;  // where the locale writes ","; nothing: not a number
+  std::optional<double> point;  // where it writes "."
+};
+
+INSTANTIATE_TEST_SUITE_P(Prices, LocalePasteCases, testing::ValuesIn([] {
+                           const std::vector<PriceCase> prices = {{"1.234,56 €", 1234.56, 1234.56},
+                                                                  {"12,50 EUR", 12.5, 12.5},
+                                                                  {"€ 12,50", 12.5, 12.5},
+                                                                  {"€12,50", 12.5, 12.5},
+                                                                  {"$1,234.56", 1234.56, 1234.56},
+                                                                  {"CHF 12.50", 12.5, 12.5},
+                                                                  {"£5", 5, 5},
+                                                                  {"¥ 1000", 1000, 1000},
+                                                                  {"3,5 ₣", 3.5, 3.5},
+                                                                  {"12 eur", 12, 12},
+                                                                  {"usd 7.25", 7.25, 7.25},
+                                                                  {"2,5gbp", 2.5, 2.5},
+                                                                  {"JPY 100", 100, 100},
+                                                                  {"chf 12.50", 12.5, 12.5},
+                                                                  {"Fr. 12.50", 12.5, 12.5},
+                                                                  {"12.50 fr.", 12.5, 12.5},
+                                                                  {"SFr. 1'234.50", 1234.5, 1234.5},
+                                                                  {"12 SFR.", 12, 12},
+                                                                  {"12,– €", 12, 12},
+                                                                  {"12,-", 12, 12},
+                                                                  {"12,–", 12, 12},
+                                                                  {"Fr. 12.–", 12, 12},
+                                                                  {"€ 1.234,–", 1234, 1234},
+                                                                  {"-12,50 €", -12.5, -12.5},
+                                                                  {"€ -12,50", -12.5, -12.5},
+                                                                  {"-$5", -5, -5},
+                                                                  {"−€ 12,50", -12.5, -12.5},
+                                                                  {"1.000 €", 1000, 1},
+                                                                  {"$1,000", 1, 1000},
+                                                                  {"1.000,00 €", 1000, 1000},
+                                                                  // Not a price, or more than one.
+                                                                  {"3 %", {}, {}},
+                                                                  {"€ 12 €", {}, {}},
+                                                                  {"12 € €", {}, {}},
+                                                                  {"EUR 12 USD", {}, {}},
+                                                                  {"12 € netto", {}, {}},
+                                                                  {"ca. 12 €", {}, {}},
+                                                                  {"12 EURO", {}, {}},
+                                                                  {"€", {}, {}},
+                                                                  {"EUR", {}, {}},
+                                                                  {"€ -", {}, {}},
+                                                                  {"12 –", {}, {}},
+                                                                  {"12,5-", {}, {}},
+                                                                  {"12,–,–", {}, {}},
+                                                                  {"5-", {}, {}},
+                                                                  {"$ 4 + 2", {}, {}}};
+                           std::vector<LocalePasteCase> cases;
+                           for (const auto& [text, comma, point] : prices) {
+                             cases.push_back({text, ',', kElsewhere, comma});
+                             cases.push_back({text, '.', kElsewhere, point});
                            }
                            return cases;
                          }()));

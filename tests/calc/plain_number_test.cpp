@@ -74,7 +74,7 @@ std::vector<std::string> ShownValues(std::uint64_t seed, bool negatives) {
     const auto end = std::to_chars(text, std::end(text), value).ptr;
     RecordingView view;
     calc::Form1 form(view);
-    if (form.PasteNumber(std::string_view(text, end))) {
+    if (form.PasteNumber(std::string_view(text, end), '.', kHere)) {
       shown.push_back(view.display);
     } else {
       ADD_FAILURE() << "could not show " << value;
@@ -90,7 +90,7 @@ TEST(CopyPasteRoundTrip, GivesBackTheShownValue) {
     ASSERT_TRUE(copied.has_value()) << display;
     RecordingView pasted_view;
     calc::Form1 pasted(pasted_view);
-    ASSERT_TRUE(pasted.PasteNumber(*copied)) << *copied;
+    ASSERT_TRUE(pasted.PasteNumber(*copied, '.', kHere)) << *copied;
     EXPECT_EQ(pasted_view.display, display) << *copied;
     EXPECT_EQ(calc::ReadNumber(*copied), calc::ReadNumber(display)) << *copied;
   }
@@ -135,15 +135,66 @@ TEST_P(RoundTripUnderLocale, GivesBackTheShownValue) {
     ASSERT_TRUE(copied.has_value()) << display;
     for (const auto& [pasted_text, origin] :
          {std::pair{*copied, kElsewhere}, std::pair{*copied, kHere}, std::pair{display, kHere}}) {
-      const auto plain = calc::ReadPastedNumber(pasted_text, separator, origin);
-      ASSERT_TRUE(plain.has_value()) << '"' << pasted_text << '"';
       RecordingView pasted_view;
       calc::Form1 pasted(pasted_view);
-      ASSERT_TRUE(pasted.PasteNumber(*plain)) << *plain;
+      ASSERT_TRUE(pasted.PasteNumber(pasted_text, separator, origin)) << '"' << pasted_text << '"';
       EXPECT_EQ(pasted_view.display, display) << '"' << pasted_text << '"';
     }
   }
 }
+
+// A selection of the whole shown value goes to other programs as the plain number, as copying
+// with nothing selected writes it, so that a clipboard manager or another Zifferlo, which cannot
+// tell the display's texts from grouped thousands, reads the same value; a smaller selection goes
+// as it stands.
+struct SelectionCase {
+  std::string shown;
+  std::string selected;
+  std::optional<std::string> comma;  // offered where the locale writes ","; nothing: as it stands
+  std::optional<std::string> point;  // where it writes "."
+};
+
+void PrintTo(const SelectionCase& selection_case, std::ostream* os) {
+  *os << '"' << selection_case.selected << "\" of \"" << selection_case.shown << '"';
+}
+
+class PlainSelectionCases : public testing::TestWithParam<SelectionCase> {};
+
+TEST_P(PlainSelectionCases, OffersTheWholeValueAsAPlainNumber) {
+  const auto& [shown, selected, comma, point] = GetParam();
+  EXPECT_EQ(calc::PlainSelection(shown, selected, ','), comma);
+  EXPECT_EQ(calc::PlainSelection(shown, selected, '.'), point);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WholeValue, PlainSelectionCases,
+    testing::Values(SelectionCase{" 1.234", "1.234", "1,234", "1.234"},
+                    SelectionCase{" 1.234", " 1.234", "1,234", "1.234"},
+                    SelectionCase{" 12.500", "12.500", "12,5", "12.5"},
+                    SelectionCase{" 999.999", "999.999", "999,999", "999.999"},
+                    SelectionCase{"- 1.234", "- 1.234", "-1,234", "-1.234"},
+                    SelectionCase{"0 .25", "0 .25", "0,25", "0.25"},
+                    SelectionCase{"-0 .5", "-0 .5", "-0,5", "-0.5"},
+                    SelectionCase{" 1.5E+20", "1.5E+20", "1,5E+20", "1.5E+20"},
+                    SelectionCase{"- 1.5E+20", "- 1.5E+20", "-1,5E+20", "-1.5E+20"},
+                    SelectionCase{"0 1E-05", "0 1E-05", "1E-05", "1E-05"},
+                    SelectionCase{"-0 1E-06", "-0 1E-06", "-1E-06", "-1E-06"},
+                    SelectionCase{" 6E+150.", "6E+150.", "6E+150", "6E+150"},
+                    SelectionCase{" 15", "15", "15", "15"}, SelectionCase{"- 3", "- 3", "-3", "-3"},
+                    SelectionCase{" 5.", "5.", "5", "5"}, SelectionCase{"000.", "000.", "0", "0"},
+                    SelectionCase{" 0", "0", "0", "0"},
+                    SelectionCase{"0 5E-321", "0 5E-321", "5E-321", "5E-321"},
+                    SelectionCase{"- 1234.5", "- 1234.5", "-1234,5", "-1234.5"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    AsItStands, PlainSelectionCases,
+    testing::Values(
+        SelectionCase{" 1.234", "1.23", {}, {}}, SelectionCase{" 1.234", ".234", {}, {}},
+        SelectionCase{"- 1.234", " 1.234", {}, {}}, SelectionCase{"- 1.234", "1.234", {}, {}},
+        SelectionCase{"0 .25", ".25", {}, {}}, SelectionCase{"0 .25", "0", {}, {}},
+        SelectionCase{" 1.5E+20", "1.5", {}, {}}, SelectionCase{" 1.5E+20", "E+20", {}, {}},
+        SelectionCase{" 15", " ", {}, {}}, SelectionCase{" 15", "", {}, {}},
+        SelectionCase{"Zifferlo ist bereit", "Zifferlo ist bereit", {}, {}}));
 
 INSTANTIATE_TEST_SUITE_P(Separators, RoundTripUnderLocale, testing::Values(',', '.'),
                          [](const testing::TestParamInfo<char>& info) {

@@ -5,8 +5,10 @@
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include "app/application.h"
@@ -71,6 +73,8 @@ class CopyPasteTest : public QObject {
   void rejectedPasteChangesNothing();
   void rejectedPasteSaysWhy_data();
   void rejectedPasteSaysWhy();
+  void refusalShowsWhatWasPasted_data();
+  void refusalShowsWhatWasPasted();
   void rejectionGoesAfterAFewSeconds();
   void acceptedPasteSaysNothing();
   void copy_data();
@@ -215,14 +219,12 @@ void CopyPasteTest::RefusePaste(const QString& how) {
 void CopyPasteTest::rejectedPasteSaysWhy_data() {
   QTest::addColumn<QString>("how");
   QTest::addColumn<QString>("tooltip");
-  QTest::newRow("Ctrl+V") << "Ctrl+V"
-                          << "Keine Zahl in der Zwischenablage";
-  QTest::newRow("Shift+Insert") << "Shift+Insert"
-                                << "Keine Zahl in der Zwischenablage";
-  QTest::newRow("the menu") << "the menu"
-                            << "Keine Zahl in der Zwischenablage";
+  const QString sum = QString::fromUtf8("Keine Zahl in der Zwischenablage:\n»4 + 2«");
+  QTest::newRow("Ctrl+V") << "Ctrl+V" << sum;
+  QTest::newRow("Shift+Insert") << "Shift+Insert" << sum;
+  QTest::newRow("the menu") << "the menu" << sum;
   QTest::newRow("the primary selection") << "the primary selection"
-                                         << "Keine Zahl in der Auswahl";
+                                         << "Keine Zahl in der Auswahl:\n(kein Text)";
 }
 
 void CopyPasteTest::rejectedPasteSaysWhy() {
@@ -236,6 +238,41 @@ void CopyPasteTest::rejectedPasteSaysWhy() {
   QCOMPARE(Display()->text(), QString(" 42"));
   Type("<");
   QCOMPARE(Display()->text(), QString(" 4"));
+}
+
+// The line under the refusal says what the clipboard held.
+void CopyPasteTest::refusalShowsWhatWasPasted_data() {
+  QTest::addColumn<QString>("text");  // on the clipboard; a null string: an image alone
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("words") << "Gesamtbetrag inkl. MwSt."
+                         << QString::fromUtf8("»Gesamtbetrag inkl. MwSt.«");
+  QTest::newRow("control characters")
+      << QString::fromUtf8("Summe:\t12 € netto\r\n") << QString::fromUtf8("»Summe: 12 € netto  «");
+  QTest::newRow("long") << QString::fromUtf8("Rechnung Nr. 2024-117 vom 3. März, fällig")
+                        << QString::fromUtf8("»Rechnung Nr. 2024-117 vom 3. M…«");
+  QTest::newRow("markup") << "<b>fett</b>" << QString::fromUtf8("»<b>fett</b>«");
+  QTest::newRow("empty") << ""
+                         << "(leer)";
+  QTest::newRow("too long") << QString(1001, '1') << "(zu lang)";
+  QTest::newRow("no text") << QString() << "(kein Text)";
+}
+
+void CopyPasteTest::refusalShowsWhatWasPasted() {
+  QFETCH(QString, text);
+  QFETCH(QString, shown);
+  QToolTip::hideText();
+  if (text.isNull()) {
+    auto* image = new QMimeData;
+    image->setData("image/png", QByteArray("\x89PNG"));
+    QApplication::clipboard()->setMimeData(image);
+  } else {
+    QApplication::clipboard()->setText(text);
+  }
+  QTest::keyClick(Button("Command1(5)"), Qt::Key_V, Qt::ControlModifier);
+  QTRY_VERIFY(QToolTip::isVisible());
+  QCOMPARE(QToolTip::text(), "Keine Zahl in der Zwischenablage:\n" + shown);
+  // Shown as the text it is, never as markup.
+  QVERIFY(!Qt::mightBeRichText(QToolTip::text()));
 }
 
 // About three seconds: at least 2.5 (Qt's coarse timers may fire up to 5 % early), and at most
@@ -273,7 +310,11 @@ void CopyPasteTest::copy_data() {
   QTest::newRow("Ctrl+Insert, nothing selected")
       << "1/4=" << int(Qt::Key_Insert) << ctrl << -1 << 0 << "0.25";
   QTest::newRow("typed point") << "5," << int(Qt::Key_C) << ctrl << -1 << 0 << "5";
-  QTest::newRow("Ctrl+C, all selected") << "2-5=" << int(Qt::Key_C) << ctrl << 0 << 3 << "- 3";
+  // The whole value selected goes as the plain number, as with nothing selected.
+  QTest::newRow("Ctrl+C, all selected") << "2-5=" << int(Qt::Key_C) << ctrl << 0 << 3 << "-3";
+  QTest::newRow("Ctrl+C, the value without its blank")
+      << "1,234" << int(Qt::Key_C) << ctrl << 1 << 5 << "1.234";
+  QTest::newRow("Ctrl+C, the value of 1/4") << "1/4=" << int(Qt::Key_C) << ctrl << 0 << 5 << "0.25";
   QTest::newRow("Ctrl+C, part selected") << "1/4=" << int(Qt::Key_C) << ctrl << 1 << 3 << " .2";
 }
 

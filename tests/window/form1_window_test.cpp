@@ -381,7 +381,7 @@ void Form1WindowTest::displayIgnoresTypingButCopies() {
   QCOMPARE(Display()->text(), QString(" 42"));
   Display()->selectAll();
   QTest::keyClick(Display(), Qt::Key_C, Qt::ControlModifier);
-  QCOMPARE(QApplication::clipboard()->text(), QString(" 42"));
+  QCOMPARE(QApplication::clipboard()->text(), QString("42"));
 }
 
 // Without Qt's German strings loaded, as here, the display's menu is German all the same, in the

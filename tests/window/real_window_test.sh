@@ -98,7 +98,8 @@ offer() { printf '%s' "$2" | xclip -i -selection "$1" >/dev/null 2>&1; }
 click 60 9     # the display
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers ctrl+a ctrl+c
-expect_clipboard " 10" "the display selected and copied"
+# The whole value selected goes out as the plain number, as other programs read it.
+expect_clipboard "10" "the display selected and copied"
 
 # Clicking into the display drops the selection: Ctrl+C then copies the value as a plain number.
 # (Each click goes somewhere new: xdotool waits in vain for a pointer to move where it already is.)
