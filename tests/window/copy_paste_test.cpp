@@ -15,8 +15,6 @@
 #include "window/form1_window.h"
 #include "window_fixture.h"
 
-using window::Form1Window;
-
 namespace {
 
 // How long the tooltip stood, from its Show event to its Hide event as the window's event loop

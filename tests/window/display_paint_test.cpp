@@ -4,8 +4,6 @@
 #include "window/display_box.h"
 #include "window_fixture.h"
 
-using window::DisplayBox;
-
 // What the display paints, pixel for pixel against a read-only QLineEdit of the same size, font,
 // style and palette showing the same text: the display is meant to look exactly like one.
 class DisplayPaintTest : public window_test::DisplayFixture {

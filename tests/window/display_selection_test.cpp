@@ -7,8 +7,6 @@
 #include "window/display_menu.h"
 #include "window_fixture.h"
 
-using window::DisplayBox;
-
 // Selecting in the display as a user does, and what each selection offers other programs as the
 // primary selection. Run on a real X server (x_session.sh): only there is there a primary
 // selection.

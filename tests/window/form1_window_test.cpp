@@ -16,8 +16,6 @@
 #include "window/display_box.h"
 #include "window_fixture.h"
 
-using window::Form1Window;
-
 class Form1WindowTest : public window_test::FormFixture {
   Q_OBJECT
 

@@ -8,8 +8,6 @@
 #include "window/form1_window.h"
 #include "window_fixture.h"
 
-using window::Form1Window;
-
 // The keys of the window as a user presses them: those that click a button, and those that
 // close the window.
 class KeyboardTest : public window_test::FormFixture {
