@@ -72,11 +72,16 @@ def main():
 
     findings, failed = [], set()
     if unchecked:
+        # As many at a time as the cores it may use, or as ctest's own jobs where it is told them.
         jobs = len(os.sched_getaffinity(0))
+        if os.environ.get("CTEST_PARALLEL_LEVEL", "").isdigit():
+            jobs = max(1, min(jobs, int(os.environ["CTEST_PARALLEL_LEVEL"])))
         print(f"clang-tidy: checking {len(unchecked)} of {len(entries)} files, {jobs} at a time",
               flush=True)
-        # Each file's command line, then its diagnostics: run-clang-tidy prints them together.
-        run = subprocess.run(["run-clang-tidy", "-quiet", "-j", str(jobs), "-p", str(build)] +
+        # Each file's command line, then its diagnostics: run-clang-tidy prints them together. At a
+        # lower priority than the tests beside it, which wait with deadlines.
+        run = subprocess.run(["nice", "-n", "10", "run-clang-tidy", "-quiet", "-j", str(jobs),
+                              "-p", str(build)] +
                              ["^" + re.escape(path) + "$" for path in unchecked],
                              capture_output=True, text=True, check=False)
         current = None
