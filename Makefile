@@ -1,6 +1,9 @@
 # The two commands of the README; everything else here serves them. Each build is a preset of
 # CMakePresets.json, in a folder of its own.
 JOBS ?= $(shell nproc)
+# The workflow presets' builds and test runs take their jobs from these.
+export CMAKE_BUILD_PARALLEL_LEVEL := $(JOBS)
+export CTEST_PARALLEL_LEVEL := $(JOBS)
 # Where make install puts the program: /usr/local for everyone (as root), ~/.local for one user.
 PREFIX ?= /usr/local
 # How long make fuzz searches, in seconds.
@@ -61,20 +64,21 @@ build-nox11: deps-test
 	cmake --preset nox11
 	cmake --build --preset nox11 -j $(JOBS)
 
-# For the Windows tests the Wine prefix is set up first, and one Wine server serves them all: a
-# server started and ended with each test costs time, and now and then a test's start. Wine's
-# programs get no output of make's to hold open.
-test: build build-asan build-mingw build-libcxx build-nox11
-	ctest --preset default -j $(JOBS)
-	ctest --preset sanitizers -j $(JOBS)
+# Each build of the tests is a workflow preset: configured, built and its tests run in turn. For
+# the Windows tests the Wine prefix is set up first, and one Wine server serves them all: a server
+# started and ended with each test costs time, and now and then a test's start. Wine's programs
+# get no output of make's to hold open.
+test: deps-test
+	cmake --workflow --preset default
+	cmake --workflow --preset sanitizers
 	mkdir -p build-mingw/wine
 	$(WINE) wineserver --kill 2>/dev/null || true
 	$(WINE) wineserver --persistent >/dev/null 2>&1
 	$(WINE) wineboot --init >/dev/null 2>&1
-	status=0; ctest --preset mingw -j $(JOBS) || status=$$?; \
+	status=0; cmake --workflow --preset mingw || status=$$?; \
 	  $(WINE) wineserver --kill; exit $$status
-	ctest --preset libcxx -j $(JOBS)
-	ctest --preset nox11 -j $(JOBS)
+	cmake --workflow --preset libcxx
+	cmake --workflow --preset nox11
 
 # Only the logic's tests, in seconds.
 test-logic: build

@@ -5,24 +5,18 @@
 
 #include "window/display_box.h"
 #include "window/form1_window.h"
+#include "window_fixture.h"
 
 // Copy and paste through the window under the locale the test runs in (de_DE and C): what
 // crosses the clipboard carries that locale's decimal separator, the display stays as it is.
-class CopyPasteLocaleTest : public QObject {
+class CopyPasteLocaleTest : public window_test::FormFixture {
   Q_OBJECT
 
  private slots:
   // A German run that silently fell back to C would test nothing German.
   void initTestCase() { QCOMPARE(German(), qEnvironmentVariable("LC_ALL").startsWith("de_DE")); }
-  void init() {
-    form_ = new window::Form1Window;
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_));
-  }
-  void cleanup() {
-    delete form_;
-    form_ = nullptr;
-  }
+  void init() { ShowForm(); }
+  void cleanup() { EndForm(); }
 
   void copy_data() {
     QTest::addColumn<QString>("keys");
@@ -87,17 +81,12 @@ class CopyPasteLocaleTest : public QObject {
 
  private:  // NOLINT(readability-redundant-access-specifiers)
   static bool German() { return QLocale::system().decimalPoint() == ","; }
-  [[nodiscard]] window::DisplayBox* Display() const {
-    return form_->findChild<window::DisplayBox*>("Text");
-  }
   // Types at the display: digits, ",", and "+-*/=" as the keyboard gives them.
   void Type(const QString& keys) const {
     for (const QChar key : keys) {
       QTest::keyClick(Display(), key.toLatin1());
     }
   }
-
-  window::Form1Window* form_ = nullptr;
 };
 
 QTEST_MAIN(CopyPasteLocaleTest)

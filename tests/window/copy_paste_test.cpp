@@ -15,8 +15,7 @@
 #include "calc/form1.h"
 #include "window/display_box.h"
 #include "window/form1_window.h"
-
-using window::Form1Window;
+#include "window_fixture.h"
 
 namespace {
 
@@ -58,7 +57,7 @@ class TooltipTime : public QObject {
 
 // Backspace, paste and copy as the user reaches them in the window: by keyboard wherever the
 // focus is, and through the display's context menu.
-class CopyPasteTest : public QObject {
+class CopyPasteTest : public window_test::FormFixture {
   Q_OBJECT
 
  private slots:
@@ -86,17 +85,9 @@ class CopyPasteTest : public QObject {
 
   // The slots above are the tests; what follows is not (clang-tidy cannot see the moc keyword).
  private:  // NOLINT(readability-redundant-access-specifiers)
-  [[nodiscard]] window::DisplayBox* Display() const {
-    return form_->findChild<window::DisplayBox*>("Text");
-  }
-  [[nodiscard]] QPushButton* Button(const char* name) const {
-    return form_->findChild<QPushButton*>(name);
-  }
   void Type(const QString& keys);
   QMenu* OpenContextMenu();
   void RefusePaste(const QString& how);
-
-  Form1Window* form_ = nullptr;
 };
 
 // As the program starts: with its names and Qt's German strings.
@@ -104,15 +95,10 @@ void CopyPasteTest::initTestCase() { app::SetUpApplication(); }
 
 void CopyPasteTest::init() {
   QApplication::clipboard()->clear();
-  form_ = new Form1Window;
-  form_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(form_));
+  ShowForm();
 }
 
-void CopyPasteTest::cleanup() {
-  delete form_;
-  form_ = nullptr;
-}
+void CopyPasteTest::cleanup() { EndForm(); }
 
 // Types characters at the focused button; "<" stands for Backspace.
 void CopyPasteTest::Type(const QString& keys) {

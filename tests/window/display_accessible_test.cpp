@@ -5,13 +5,14 @@
 #include <functional>
 
 #include "window/display_box.h"
+#include "window_fixture.h"
 
 using window::DisplayBox;
 
 // What a screen reader gets of the display through Qt's accessibility interfaces: its selection
 // after the user's and the screen reader's own changes, its states, and the events it is sent.
 // Run with an accessibility bus (x_session.sh): without one, Qt sends screen readers nothing.
-class DisplayAccessibleTest : public QObject {
+class DisplayAccessibleTest : public window_test::DisplayFixture {
   Q_OBJECT
 
  public:
@@ -33,9 +34,6 @@ class DisplayAccessibleTest : public QObject {
   [[nodiscard]] QAccessibleInterface* Accessible() const {
     return QAccessible::queryAccessibleInterface(display_);
   }
-
-  QWidget* window_ = nullptr;
-  DisplayBox* display_ = nullptr;
 };
 
 Q_DECLARE_METATYPE(DisplayAccessibleTest::Step)
@@ -87,19 +85,11 @@ void DisplayAccessibleTest::initTestCase() {
 }
 
 void DisplayAccessibleTest::init() {
-  window_ = new QWidget;
-  display_ = new DisplayBox(window_);
-  display_->setGeometry(0, 0, 177, 19);
-  window_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(window_));
-  display_->setText("- 1234.5");
+  ShowDisplay(window_test::kShownValue);
   Told().clear();
 }
 
-void DisplayAccessibleTest::cleanup() {
-  delete window_;
-  window_ = nullptr;
-}
+void DisplayAccessibleTest::cleanup() { EndDisplay(); }
 
 void DisplayAccessibleTest::selection_data() {
   QTest::addColumn<Step>("step");

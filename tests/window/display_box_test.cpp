@@ -3,13 +3,16 @@
 #include <QAccessible>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+
+#include "window_fixture.h"
 
 using window::DisplayBox;
 
 // The display on its own: what the user can select in it with the mouse and the keyboard, what
 // it scrolls into view, and what a screen reader reads of it.
-class DisplayBoxTest : public QObject {
+class DisplayBoxTest : public window_test::DisplayFixture {
   Q_OBJECT
 
  private slots:
@@ -22,6 +25,11 @@ class DisplayBoxTest : public QObject {
   void mouseDragSelects();
   void longTextScrollsItsEndIntoView();
   void tabIntoTheDisplaySelectsItsText();
+  void keyboardFocusSelectsTheText_data();
+  void keyboardFocusSelectsTheText();
+  void arrowKeyLeavesASelectionAtItsEdge_data();
+  void arrowKeyLeavesASelectionAtItsEdge();
+  void repaintsWhenTheFocusComesAndGoes();
   void rightToLeftLayoutStillReadsLeftToRight();
   void screenReaderReadsTheText();
   void widthsAreSumsOfSingleAdvances_data();
@@ -33,24 +41,13 @@ class DisplayBoxTest : public QObject {
  private:  // NOLINT(readability-redundant-access-specifiers)
   // The x coordinate, in the display, of the boundary before character `offset`.
   [[nodiscard]] int XBefore(int offset) const { return display_->characterRect(offset).left(); }
-
-  QWidget* window_ = nullptr;
-  DisplayBox* display_ = nullptr;
+  // A button beside the display.
+  [[nodiscard]] QPushButton* AddButton(int left) const;
 };
 
-void DisplayBoxTest::init() {
-  window_ = new QWidget;
-  display_ = new DisplayBox(window_);
-  display_->setGeometry(0, 0, 177, 19);
-  window_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(window_));
-  display_->setText("- 1234.5");
-}
+void DisplayBoxTest::init() { ShowDisplay(window_test::kShownValue); }
 
-void DisplayBoxTest::cleanup() {
-  delete window_;
-  window_ = nullptr;
-}
+void DisplayBoxTest::cleanup() { EndDisplay(); }
 
 void DisplayBoxTest::setTextPutsTheCursorAtTheEnd() {
   display_->selectAll();
@@ -130,6 +127,110 @@ void DisplayBoxTest::tabIntoTheDisplaySelectsItsText() {
   display_->setFocus(Qt::TabFocusReason);
   QTRY_VERIFY(display_->hasFocus());
   QCOMPARE(display_->selectedText(), QString("- 1234.5"));
+}
+
+QPushButton* DisplayBoxTest::AddButton(int left) const {
+  auto* button = new QPushButton("7", window_);
+  button->setGeometry(left, 20, 30, 30);
+  button->show();
+  return button;
+}
+
+// Reached by the keyboard either way, by Tab from the control before it or Shift+Tab from the one
+// after it, the display selects its whole text.
+void DisplayBoxTest::keyboardFocusSelectsTheText_data() {
+  QTest::addColumn<bool>("backwards");
+  QTest::newRow("Tab") << false;
+  QTest::newRow("Shift+Tab") << true;
+}
+
+void DisplayBoxTest::keyboardFocusSelectsTheText() {
+  QFETCH(bool, backwards);
+  QPushButton* before = AddButton(0);
+  QPushButton* after = AddButton(40);
+  QWidget::setTabOrder(before, display_);
+  QWidget::setTabOrder(display_, after);
+  QApplication::setActiveWindow(window_);
+  QVERIFY(QTest::qWaitForWindowActive(window_));
+  QPushButton* from = backwards ? after : before;
+  from->setFocus();
+  QTRY_VERIFY(from->hasFocus());
+  QVERIFY(!display_->hasSelectedText());
+  if (backwards) {
+    QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier);
+  } else {
+    QTest::keyClick(from, Qt::Key_Tab);
+  }
+  QTRY_VERIFY(display_->hasFocus());
+  QCOMPARE(display_->selectedText(), QString(window_test::kShownValue));
+}
+
+// A plain Left or Right drops a selection and leaves the cursor at the selection's edge on that
+// side, whichever way the selection was made.
+void DisplayBoxTest::arrowKeyLeavesASelectionAtItsEdge_data() {
+  QTest::addColumn<QList<int>>("keys");  // a key, then its modifiers, and so on; the last unshifted
+  QTest::addColumn<int>("cursor");
+  const int shift = Qt::ShiftModifier;
+  const QList<int> rightwards{Qt::Key_Home,  0,     Qt::Key_Right, 0,     Qt::Key_Right, 0,
+                              Qt::Key_Right, shift, Qt::Key_Right, shift, Qt::Key_Right, shift,
+                              Qt::Key_Right, shift};
+  const QList<int> leftwards{Qt::Key_End,  0,     Qt::Key_Left, 0,     Qt::Key_Left, 0,
+                             Qt::Key_Left, shift, Qt::Key_Left, shift, Qt::Key_Left, shift,
+                             Qt::Key_Left, shift};
+  const QList<int> left{Qt::Key_Left, 0};
+  const QList<int> right{Qt::Key_Right, 0};
+  QTest::newRow("\"1234\" selected rightwards, Left") << rightwards + left << 2;
+  QTest::newRow("\"1234\" selected rightwards, Right") << rightwards + right << 6;
+  QTest::newRow("\"1234\" selected leftwards, Left") << leftwards + left << 2;
+  QTest::newRow("\"1234\" selected leftwards, Right") << leftwards + right << 6;
+  QTest::newRow("all selected, Left") << QList<int>{Qt::Key_A, Qt::ControlModifier} + left << 0;
+}
+
+void DisplayBoxTest::arrowKeyLeavesASelectionAtItsEdge() {
+  QFETCH(QList<int>, keys);
+  QFETCH(int, cursor);
+  for (qsizetype i = 0; i + 1 < keys.size(); i += 2) {
+    if (i + 2 == keys.size()) {
+      QVERIFY(display_->hasSelectedText());
+    }
+    QTest::keyClick(display_, static_cast<Qt::Key>(keys[i]), Qt::KeyboardModifiers(keys[i + 1]));
+  }
+  QVERIFY(!display_->hasSelectedText());
+  QCOMPARE(display_->cursorPosition(), cursor);
+}
+
+namespace {
+
+// What the screen shows of `widget`: its window's pixels as last painted, not painted anew.
+QImage OnScreen(QWidget& widget) {
+  const QPoint at = widget.mapTo(widget.window(), QPoint(0, 0));
+  return widget.screen()
+      ->grabWindow(widget.window()->winId(), at.x(), at.y(), widget.width(), widget.height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+// The display is painted anew when it gains the focus and when it loses it, as the frame of a
+// focused line edit looks different: without any other cause to paint it.
+void DisplayBoxTest::repaintsWhenTheFocusComesAndGoes() {
+  constexpr int kDeadlineMs = 10'000;
+  QPushButton* button = AddButton(0);
+  QApplication::setActiveWindow(window_);
+  QVERIFY(QTest::qWaitForWindowActive(window_));
+  button->setFocus();
+  QTRY_VERIFY(button->hasFocus());
+  window_->repaint();
+  const QImage unfocused = OnScreen(*display_);
+  QVERIFY(!unfocused.isNull());
+  // By the mouse, so that the text is not selected too.
+  display_->setFocus(Qt::MouseFocusReason);
+  QVERIFY(display_->hasFocus());
+  QTRY_VERIFY_WITH_TIMEOUT(OnScreen(*display_) != unfocused, kDeadlineMs);
+  button->setFocus();
+  QVERIFY(!display_->hasFocus());
+  QTRY_COMPARE_WITH_TIMEOUT(OnScreen(*display_), unfocused, kDeadlineMs);
 }
 
 void DisplayBoxTest::rightToLeftLayoutStillReadsLeftToRight() {

@@ -4,6 +4,7 @@
 
 #include "window/display_box.h"
 #include "window/form1_window.h"
+#include "window_fixture.h"
 
 // Qt takes the C library's locale from the environment when it starts; run under a German one,
 // whose decimal separator is ",", the display must still show ".".
@@ -15,9 +16,9 @@ class DisplayLocaleTest : public QObject {
     QCOMPARE(QString(std::localeconv()->decimal_point), QString(","));
     window::Form1Window form;
     for (const char* name : {"Command1(1)", "Command2(3)", "Command1(4)", "Command3"}) {
-      QTest::mouseClick(form.findChild<QPushButton*>(name), Qt::LeftButton);
+      QTest::mouseClick(window_test::ButtonOf(form, name), Qt::LeftButton);
     }
-    QCOMPARE(form.findChild<window::DisplayBox*>("Text")->text(), QString("0 .25"));
+    QCOMPARE(window_test::DisplayOf(form)->text(), QString("0 .25"));
   }
 };
 

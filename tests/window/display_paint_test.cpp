@@ -2,12 +2,11 @@
 #include <QTest>
 
 #include "window/display_box.h"
-
-using window::DisplayBox;
+#include "window_fixture.h"
 
 // What the display paints, pixel for pixel against a read-only QLineEdit of the same size, font,
 // style and palette showing the same text: the display is meant to look exactly like one.
-class DisplayPaintTest : public QObject {
+class DisplayPaintTest : public window_test::DisplayFixture {
   Q_OBJECT
 
  private slots:
@@ -18,8 +17,6 @@ class DisplayPaintTest : public QObject {
   void paintsAsALineEdit();
 
  private:  // NOLINT(readability-redundant-access-specifiers)
-  QWidget* window_ = nullptr;
-  DisplayBox* display_ = nullptr;
   QLineEdit* line_edit_ = nullptr;
 };
 
@@ -63,12 +60,10 @@ int PixelsOffByMoreThanAColumn(const QImage& a, const QImage& b) {
 }  // namespace
 
 void DisplayPaintTest::init() {
-  window_ = new QWidget;
+  BuildDisplay();
   window_->resize(200, 60);
-  display_ = new DisplayBox(window_);
-  display_->setGeometry(0, 0, 177, 19);
   line_edit_ = new QLineEdit(window_);
-  line_edit_->setGeometry(0, 30, 177, 19);
+  line_edit_->setGeometry(QRect(QPoint(0, 30), window_test::kDisplaySize));
   line_edit_->setReadOnly(true);
   window_->show();
   QApplication::setActiveWindow(window_);
@@ -77,8 +72,7 @@ void DisplayPaintTest::init() {
 
 void DisplayPaintTest::cleanup() {
   QApplication::setLayoutDirection(Qt::LeftToRight);
-  delete window_;
-  window_ = nullptr;
+  EndDisplay();
 }
 
 void DisplayPaintTest::paintsAsALineEdit_data() {

@@ -5,13 +5,12 @@
 
 #include "window/display_box.h"
 #include "window/display_menu.h"
-
-using window::DisplayBox;
+#include "window_fixture.h"
 
 // Selecting in the display as a user does, and what each selection offers other programs as the
 // primary selection. Run on a real X server (x_session.sh): only there is there a primary
 // selection.
-class DisplaySelectionTest : public QObject {
+class DisplaySelectionTest : public window_test::DisplayFixture {
   Q_OBJECT
 
  private slots:
@@ -33,25 +32,15 @@ class DisplaySelectionTest : public QObject {
   [[nodiscard]] QPoint At(int offset) const {
     return {display_->characterRect(offset).center().x(), display_->height() / 2};
   }
-
-  QWidget* window_ = nullptr;
-  DisplayBox* display_ = nullptr;
 };
 
 void DisplaySelectionTest::init() {
   QVERIFY(QApplication::clipboard()->supportsSelection());
   QApplication::clipboard()->setText("before", QClipboard::Selection);
-  window_ = new QWidget;
-  display_ = new DisplayBox(window_);
-  display_->setGeometry(0, 0, 177, 19);
-  window_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(window_));
+  ShowDisplay("");
 }
 
-void DisplaySelectionTest::cleanup() {
-  delete window_;
-  window_ = nullptr;
-}
+void DisplaySelectionTest::cleanup() { EndDisplay(); }
 
 // Wherever it lands, a double click takes the whole value, sign and leading "0 " included: all
 // of the text but the blank that stands for no sign.

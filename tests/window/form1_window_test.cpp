@@ -14,10 +14,9 @@
 #include <QTranslator>
 
 #include "window/display_box.h"
+#include "window_fixture.h"
 
-using window::Form1Window;
-
-class Form1WindowTest : public QObject {
+class Form1WindowTest : public window_test::FormFixture {
   Q_OBJECT
 
  private slots:
@@ -43,31 +42,12 @@ class Form1WindowTest : public QObject {
   void displayMenuIsGermanWithoutQtsStrings();
 
  private:  // NOLINT(readability-redundant-access-specifiers)
-  [[nodiscard]] QPushButton* Button(const QString& name) const;
-  [[nodiscard]] window::DisplayBox* Display() const;
   void Click(const QStringList& names);
-
-  Form1Window* form_ = nullptr;
 };
 
-void Form1WindowTest::init() {
-  form_ = new Form1Window;
-  form_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(form_));
-}
+void Form1WindowTest::init() { ShowForm(); }
 
-void Form1WindowTest::cleanup() {
-  delete form_;
-  form_ = nullptr;
-}
-
-QPushButton* Form1WindowTest::Button(const QString& name) const {
-  return form_->findChild<QPushButton*>(name);
-}
-
-window::DisplayBox* Form1WindowTest::Display() const {
-  return form_->findChild<window::DisplayBox*>("Text");
-}
+void Form1WindowTest::cleanup() { EndForm(); }
 
 void Form1WindowTest::Click(const QStringList& names) {
   for (const auto& name : names) {

@@ -6,12 +6,11 @@
 
 #include "window/display_box.h"
 #include "window/form1_window.h"
-
-using window::Form1Window;
+#include "window_fixture.h"
 
 // The keys of the window as a user presses them: those that click a button, and those that
 // close the window.
-class KeyboardTest : public QObject {
+class KeyboardTest : public window_test::FormFixture {
   Q_OBJECT
 
  private slots:
@@ -24,33 +23,11 @@ class KeyboardTest : public QObject {
   void pressedLookEndsAfterTheLastPress();
   void closeKeys_data();
   void closeKeys();
-
-  // The slots above are the tests; what follows is not (clang-tidy cannot see the moc keyword).
- private:  // NOLINT(readability-redundant-access-specifiers)
-  [[nodiscard]] QPushButton* Button(const QString& name) const;
-  [[nodiscard]] window::DisplayBox* Display() const;
-
-  Form1Window* form_ = nullptr;
 };
 
-void KeyboardTest::init() {
-  form_ = new Form1Window;
-  form_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(form_));
-}
+void KeyboardTest::init() { ShowForm(); }
 
-void KeyboardTest::cleanup() {
-  delete form_;
-  form_ = nullptr;
-}
-
-QPushButton* KeyboardTest::Button(const QString& name) const {
-  return form_->findChild<QPushButton*>(name);
-}
-
-window::DisplayBox* KeyboardTest::Display() const {
-  return form_->findChild<window::DisplayBox*>("Text");
-}
+void KeyboardTest::cleanup() { EndForm(); }
 
 // Keys as a user types them, with the text X11 gives each, sent to the focused display, and the
 // one button each must click; an empty button means the key clicks none.

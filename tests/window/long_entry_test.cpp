@@ -3,6 +3,7 @@
 
 #include "window/display_box.h"
 #include "window/form1_window.h"
+#include "window_fixture.h"
 
 // An entry longer than QLineEdit's default limit of 32,767 characters is shown whole, with its
 // end, where the last key went, in view.
@@ -18,8 +19,8 @@ void LongEntryTest::shownWhole() {
   window::Form1Window form;
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
-  auto* comma = form.findChild<QPushButton*>("Command1(10)");
-  auto* zero = form.findChild<QPushButton*>("Command1(0)");
+  auto* comma = window_test::ButtonOf(form, "Command1(10)");
+  auto* zero = window_test::ButtonOf(form, "Command1(0)");
   if (comma == nullptr || zero == nullptr) {
     QFAIL("no comma or zero button");
   }
@@ -29,7 +30,7 @@ void LongEntryTest::shownWhole() {
     zero->click();
   }
 
-  const auto* display = form.findChild<window::DisplayBox*>("Text");
+  const auto* display = window_test::DisplayOf(form);
   const QString expected = "0." + QString(kZeros, '0');
   QCOMPARE(display->text().size(), expected.size());
   QCOMPARE(display->text(), expected);

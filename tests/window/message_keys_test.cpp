@@ -7,6 +7,7 @@
 
 #include "window/display_box.h"
 #include "window/form1_window.h"
+#include "window_fixture.h"
 
 // Xlib's names for X events clash with Qt's; the test needs none of them.
 #include <X11/XKBlib.h>
@@ -21,7 +22,7 @@
 // What the user hears while the division-by-zero message shows: the bell rings at each key the
 // box does not take, and the box does what it did. The bells are counted where the user hears
 // them, on the X server, so this runs on one of its own (x_session.sh).
-class MessageKeysTest : public QObject {
+class MessageKeysTest : public window_test::FormFixture {
   Q_OBJECT
 
  public:
@@ -52,9 +53,8 @@ class MessageKeysTest : public QObject {
   // Types the keys into the division-by-zero message, OK written `ok`, and closes it.
   Heard TypeIntoTheBox(const QList<Key>& keys, const QString& ok, bool closes);
 
-  Display* x_ = nullptr;
+  ::Display* x_ = nullptr;  // Xlib's, not the window's display
   int xkb_event_ = 0;
-  window::Form1Window* form_ = nullptr;
 };
 
 Q_DECLARE_METATYPE(QList<MessageKeysTest::Key>)
@@ -77,16 +77,9 @@ void MessageKeysTest::cleanupTestCase() {
   }
 }
 
-void MessageKeysTest::init() {
-  form_ = new window::Form1Window;
-  form_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(form_));
-}
+void MessageKeysTest::init() { ShowForm(); }
 
-void MessageKeysTest::cleanup() {
-  delete form_;
-  form_ = nullptr;
-}
+void MessageKeysTest::cleanup() { EndForm(); }
 
 int MessageKeysTest::BellsSinceLastCall() {
   QGuiApplication::sync();
@@ -186,7 +179,7 @@ void MessageKeysTest::keysTypedIntoTheMessage() {
   QCOMPARE(heard.bells, bells);
   QCOMPARE(heard.closed, closes);
   // The keys typed into the box reached no button.
-  QCOMPARE(form_->findChild<window::DisplayBox*>("Text")->text(), QString(" 0"));
+  QCOMPARE(Display()->text(), QString(" 0"));
   QVERIFY(form_->isVisible());
 }
 

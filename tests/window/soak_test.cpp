@@ -9,6 +9,7 @@
 #include "display_shape.h"
 #include "window/display_box.h"
 #include "window/form1_window.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ class SoakTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const auto buttons = form.findChildren<QPushButton*>();
     QCOMPARE(buttons.size(), 19);
-    auto* display = form.findChild<window::DisplayBox*>("Text");
+    auto* display = window_test::DisplayOf(form);
 
     // Runs only inside a message box's own event loop, and closes it.
     int messages = 0;
