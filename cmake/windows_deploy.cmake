@@ -37,4 +37,13 @@ function(zifferlo_deploy_windows)
     install(FILES ${translations}/qtbase_de.qm DESTINATION ${dir}/translations)
   endif()
   install(FILES ${PROJECT_SOURCE_DIR}/data/qt.conf DESTINATION ${dir})
+  # Installed stripped, the DLLs others built lose their symbols too: MinGW's libstdc++ is a
+  # tenth of its size without them.
+  if(CMAKE_STRIP)
+    install(CODE "
+      if(CMAKE_INSTALL_DO_STRIP)
+        file(GLOB_RECURSE dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${dir}/*.dll\")
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \${dlls} COMMAND_ERROR_IS_FATAL ANY)
+      endif()")
+  endif()
 endfunction()

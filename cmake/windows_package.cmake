@@ -17,6 +17,7 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME zifferlo.exe)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/data/zifferlo.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/data/zifferlo.ico)
 set(CPACK_NSIS_UNINSTALL_NAME uninstall)
+set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 # The installer is zifferlo-VERSION-setup.exe.
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/nsis/package_names.cmake)
 set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/cmake/nsis)

@@ -34,7 +34,8 @@ while IFS= read -r -d '' binary; do
   done < <("$objdump" -p "$binary" | sed -n 's/^[[:space:]]*DLL Name: //p')
 done < <(find "$folder" -type f \( -iname '*.exe' -o -iname '*.dll' \) -print0)
 
-"$objdump" -p "$folder/zifferlo.exe" | grep -q 'DLL Name: libstdc++-6.dll' ||
+imports=$("$objdump" -p "$folder/zifferlo.exe")
+grep -q 'DLL Name: libstdc++-6.dll' <<<"$imports" ||
   fail "zifferlo.exe has a C++ runtime of its own beside the one of Qt's DLLs"
 
 version=$(env -u WINEPATH WINEPREFIX="$build_prefix" WINEDEBUG=-all \

@@ -52,10 +52,10 @@ click 20 108   # 1
 click 124 108  # +
 click 52 108   # 2
 click 140 144  # =
-# The display's whole text, selected by a double click and copied as it stands.
-xdotool mousemove --sync --window "$window" 60 9 click --repeat 2 1
+# The display's whole text, selected and copied as it stands.
+click 60 9
 xdotool windowfocus --sync "$window"
-xdotool key --clearmodifiers ctrl+c
+xdotool key --clearmodifiers ctrl+a ctrl+c
 expect_clipboard " 3" "1 + 2 = shown"
 # A click into the display drops the selection: Ctrl+C then copies the value as a plain number.
 click 70 9
