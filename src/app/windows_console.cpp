@@ -33,7 +33,28 @@ void CALLBACK MessageBoxTimeUp(HWND /*unused*/, UINT /*unused*/, UINT_PTR /*unus
   EnumThreadWindows(GetCurrentThreadId(), CloseMessageBox, 0);
 }
 
+// Where Qt's platform cannot start and there is no console, Qt shows a message box of its own,
+// with advice to reinstall and no end, before it fails. It is refused: the program's own says
+// what failed, in one line, and ends.
+HHOOK refusing_dialogs = nullptr;
+constexpr ULONG_PTR kDialogClass = 32770;
+
+LRESULT CALLBACK RefuseDialogs(int code, WPARAM window, LPARAM creation) {
+  if (code == HCBT_CREATEWND) {
+    const auto* create = reinterpret_cast<CBT_CREATEWNDW*>(creation);
+    if (IS_INTRESOURCE(create->lpcs->lpszClass) &&
+        reinterpret_cast<ULONG_PTR>(create->lpcs->lpszClass) == kDialogClass) {
+      return 1;
+    }
+  }
+  return CallNextHookEx(nullptr, code, window, creation);
+}
+
 void ShowFailure(const QString& line) {
+  if (refusing_dialogs != nullptr) {
+    UnhookWindowsHookEx(refusing_dialogs);
+    refusing_dialogs = nullptr;
+  }
   const std::wstring text = line.toStdWString();
   const UINT_PTR timer = SetTimer(nullptr, 0, kMessageBoxSeconds * 1000, MessageBoxTimeUp);
   MessageBoxW(nullptr, text.c_str(), L"Zifferlo", MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
@@ -56,6 +77,7 @@ void UseParentConsole() {
       (void)std::freopen("CONOUT$", "w", stderr);
     }
   } else if (!err) {
+    refusing_dialogs = SetWindowsHookExW(WH_CBT, RefuseDialogs, nullptr, GetCurrentThreadId());
     ReportStartFailureWith(ShowFailure);
   }
 }
