@@ -30,8 +30,13 @@ function(zifferlo_deploy_windows)
     RUNTIME DESTINATION ${dir} LIBRARY DESTINATION ${dir})
   install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin
     RUNTIME DESTINATION ${dir}/platforms LIBRARY DESTINATION ${dir}/platforms)
-  install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin
-    RUNTIME DESTINATION ${dir}/styles LIBRARY DESTINATION ${dir}/styles)
+  # Qt 6.7 renamed the style.
+  foreach(style Qt6::QWindowsVistaStylePlugin Qt6::QModernWindowsStylePlugin)
+    if(TARGET ${style})
+      install(IMPORTED_RUNTIME_ARTIFACTS ${style}
+        RUNTIME DESTINATION ${dir}/styles LIBRARY DESTINATION ${dir}/styles)
+    endif()
+  endforeach()
   set(translations "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}")
   if(EXISTS ${translations}/qtbase_de.qm)
     install(FILES ${translations}/qtbase_de.qm DESTINATION ${dir}/translations)
