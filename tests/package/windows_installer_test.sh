@@ -75,9 +75,9 @@ for mode in CurrentUser AllUsers; do
 
   "$wine" "$location\\zifferlo.exe" >"$work/zifferlo.log" 2>&1 &
   app=$!
-  windows=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^Zifferlo$') ||
+  await shown_window ||
     fail "$mode: the installed program showed no window: $(cat "$work/zifferlo.log")"
-  xdotool windowfocus --sync "${windows%%$'\n'*}" key --clearmodifiers ctrl+q
+  xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+q
   status=0
   wait "$app" || status=$?
   app=""

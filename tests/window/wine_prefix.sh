@@ -3,7 +3,7 @@
 # Wine: start_wine_prefix gives the test a Wine prefix and server of its own in $work/wine, a copy
 # of the build's prefix ($1, set up by make test; made afresh when it is not), so that no other
 # test's windows, clipboard or installs meet its own. stop_wine_prefix ends its server. Needs
-# $work, fail and $wine (the wine program).
+# $work, fail and $wine (the wine program); shown_window needs await.sh.
 wine_prefix_started=""
 start_wine_prefix() {
   export WINEPREFIX=$work/wine WINEDEBUG=-all
@@ -20,6 +20,16 @@ start_wine_prefix() {
   fi
   wine_prefix_started=1
   "$wine" wineboot --init >"$work/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$work/wineboot.log")"
+}
+# Sets $window to the shown window named Zifferlo, if there is one. Wine makes and drops windows
+# of its own while a program starts, which can fail xdotool's search with an X error: it is
+# asked again.
+window=""
+shown_window() {
+  local windows
+  windows=$(xdotool search --onlyvisible --name '^Zifferlo$' 2>/dev/null) || return 1
+  window=${windows%%$'\n'*}
+  [ -n "$window" ]
 }
 stop_wine_prefix() {
   if [ -n "$wine_prefix_started" ]; then

@@ -31,9 +31,7 @@ start_wine_prefix "$build_prefix"
 
 WINEPATH="Z:${dll_dir//\//\\}" "$wine" "$zifferlo" >"$work/zifferlo.log" 2>&1 &
 app=$!
-windows=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^Zifferlo$') ||
-  fail "no window named Zifferlo appeared: $(cat "$work/zifferlo.log")"
-window=${windows%%$'\n'*}
+await shown_window || fail "no window named Zifferlo appeared: $(cat "$work/zifferlo.log")"
 info=$(xwininfo -id "$window")
 grep -q 'Width: 177$' <<<"$info" || fail "width is not 177: $info"
 grep -q 'Height: 161$' <<<"$info" || fail "height is not 161: $info"
