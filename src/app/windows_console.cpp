@@ -41,9 +41,10 @@ constexpr ULONG_PTR kDialogClass = 32770;
 
 LRESULT CALLBACK RefuseDialogs(int code, WPARAM window, LPARAM creation) {
   if (code == HCBT_CREATEWND) {
+    // The hook's argument is a pointer, and a dialog's class name the atom 32770 in its place.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     const auto* create = reinterpret_cast<CBT_CREATEWNDW*>(creation);
-    if (IS_INTRESOURCE(create->lpcs->lpszClass) &&
-        reinterpret_cast<ULONG_PTR>(create->lpcs->lpszClass) == kDialogClass) {
+    if (reinterpret_cast<ULONG_PTR>(create->lpcs->lpszClass) == kDialogClass) {
       return 1;
     }
   }
@@ -69,7 +70,7 @@ void UseParentConsole() {
   if (out && err) {
     return;
   }
-  if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+  if (AttachConsole(ATTACH_PARENT_PROCESS) != FALSE) {
     if (!out) {
       (void)std::freopen("CONOUT$", "w", stdout);
     }
