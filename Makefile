@@ -48,9 +48,14 @@ build-asan: deps-test
 	cmake --preset sanitizers
 	cmake --build --preset sanitizers -j $(JOBS)
 
-# The logic for Windows, cross-built with MinGW-w64, and the resource file; the tests run under
-# Wine.
-build-mingw: deps-test
+# Qt for Windows, built once from Debian's source into ~/.cache/zifferlo (ZIFFERLO_CACHE).
+.PHONY: windows-qt
+windows-qt: deps-test
+	ZIFFERLO_QT_JOBS=$(JOBS) scripts/build-windows-qt >/dev/null
+
+# The whole program for Windows, cross-built with MinGW-w64 against that Qt, with its tests, the
+# portable folder and the installer; the tests run under Wine.
+build-mingw: deps-test windows-qt
 	cmake --preset mingw
 	cmake --build --preset mingw -j $(JOBS)
 

@@ -12,12 +12,20 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-# The C and C++ runtimes go into each program, so Wine needs no path to MinGW's DLLs.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# Without Qt the C and C++ runtimes go into each program, so Wine needs no path to MinGW's DLLs.
+# With Qt's DLLs, which use MinGW's shared runtime, every program uses that one too
+# (ZIFFERLO_MINGW_SHARED_RUNTIME), and Wine finds the DLLs in ZIFFERLO_WINE_DLL_DIR.
+if(NOT ZIFFERLO_MINGW_SHARED_RUNTIME)
+  set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+endif()
 
 find_program(ZIFFERLO_WINE NAMES wine64 wine)
 if(ZIFFERLO_WINE)
+  set(wine_path "")
+  if(ZIFFERLO_WINE_DLL_DIR)
+    string(REPLACE "/" "\\" wine_path "WINEPATH=Z:${ZIFFERLO_WINE_DLL_DIR}")
+  endif()
   # Wine would offer to install Mono and Gecko into a new prefix; nothing here needs them.
   set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env WINEPREFIX=${CMAKE_BINARY_DIR}/wine
-    WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= ${ZIFFERLO_WINE})
+    WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= ${wine_path} ${ZIFFERLO_WINE})
 endif()

@@ -4,10 +4,16 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/start_failure.h"
+#ifdef ZIFFERLO_WINDOWS_CONSOLE
+#include "app/windows_console.h"
+#endif
 #include "window/form1_window.h"
 #include "window/placement.h"
 
 int main(int argc, char* argv[]) {
+#ifdef ZIFFERLO_WINDOWS_CONSOLE
+  app::UseParentConsole();
+#endif
   // A launcher may have closed the stream our errors go to; a warning of Qt's must not end the
   // program then. Windows has no such signal.
 #ifdef SIGPIPE

@@ -16,6 +16,9 @@ QString x_display;
 // What Qt could not open, in the order it tried, as the end of our line.
 QStringList failures;
 
+void PrintFailure(const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); }
+void (*report_failure)(const QString& line) = PrintFailure;
+
 // The value of a Qt option given as "-name value" or "--name value", as Qt reads it; the last one
 // counts.
 const char* OptionValue(int argc, char* argv[], const char* name) {
@@ -68,7 +71,7 @@ void WatchMessages(QtMsgType type, const QMessageLogContext& context, const QStr
   if (type == QtFatalMsg) {
     const QString what =
         failures.isEmpty() ? "the window: " + text.section('\n', 0, 0) : failures.join(" nor ");
-    std::fprintf(stderr, "zifferlo: cannot open %s\n", qPrintable(what));
+    report_failure("zifferlo: cannot open " + what);
     std::_Exit(1);
   }
   NoteFailure(context, text);
@@ -114,6 +117,8 @@ void WatchStart(int argc, char* argv[]) {
   failures.clear();
   previous_handler = qInstallMessageHandler(WatchMessages);
 }
+
+void ReportStartFailureWith(void (*report)(const QString& line)) { report_failure = report; }
 
 void EndStartWatch() { qInstallMessageHandler(WatchConnection); }
 

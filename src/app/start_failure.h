@@ -1,5 +1,7 @@
 #pragma once
 
+class QString;
+
 namespace app {
 
 // When no display is named at all, neither in the environment nor by -display or -platform on
@@ -13,5 +15,9 @@ bool CheckDisplayNamed(int argc, char* argv[]);
 // line that names the display.
 void WatchStart(int argc, char* argv[]);
 void EndStartWatch();
+
+// Where the one line of a failure to start goes: stderr unless told otherwise, as where the
+// program has no stderr to write to.
+void ReportStartFailureWith(void (*report)(const QString& line));
 
 }  // namespace app

@@ -1,0 +1,86 @@
+#include "app/windows_console.h"
+
+#include <windows.h>
+
+#include <QString>
+#include <cstdio>
+#include <string>
+
+#include "app/start_failure.h"
+
+namespace app {
+namespace {
+
+constexpr UINT kMessageBoxSeconds = 60;
+
+bool Leads(DWORD stream) {
+  const HANDLE handle = GetStdHandle(stream);
+  return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
+         GetFileType(handle) != FILE_TYPE_UNKNOWN;
+}
+
+BOOL CALLBACK CloseMessageBox(HWND window, LPARAM /*unused*/) {
+  wchar_t name[16] = {};
+  if (GetClassNameW(window, name, 16) > 0 && std::wstring(name) == L"#32770") {
+    EndDialog(window, IDOK);
+  }
+  return TRUE;
+}
+
+// The message box's own loop runs the thread's timers.
+void CALLBACK MessageBoxTimeUp(HWND /*unused*/, UINT /*unused*/, UINT_PTR /*unused*/,
+                               DWORD /*unused*/) {
+  EnumThreadWindows(GetCurrentThreadId(), CloseMessageBox, 0);
+}
+
+// Where Qt's platform cannot start and there is no console, Qt shows a message box of its own,
+// with advice to reinstall and no end, before it fails. It is refused: the program's own says
+// what failed, in one line, and ends.
+HHOOK refusing_dialogs = nullptr;
+constexpr ULONG_PTR kDialogClass = 32770;
+
+LRESULT CALLBACK RefuseDialogs(int code, WPARAM window, LPARAM creation) {
+  if (code == HCBT_CREATEWND) {
+    // The hook's argument is a pointer, and a dialog's class name the atom 32770 in its place.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
+    const auto* create = reinterpret_cast<CBT_CREATEWNDW*>(creation);
+    if (reinterpret_cast<ULONG_PTR>(create->lpcs->lpszClass) == kDialogClass) {
+      return 1;
+    }
+  }
+  return CallNextHookEx(nullptr, code, window, creation);
+}
+
+void ShowFailure(const QString& line) {
+  if (refusing_dialogs != nullptr) {
+    UnhookWindowsHookEx(refusing_dialogs);
+    refusing_dialogs = nullptr;
+  }
+  const std::wstring text = line.toStdWString();
+  const UINT_PTR timer = SetTimer(nullptr, 0, kMessageBoxSeconds * 1000, MessageBoxTimeUp);
+  MessageBoxW(nullptr, text.c_str(), L"Zifferlo", MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+  KillTimer(nullptr, timer);
+}
+
+}  // namespace
+
+void UseParentConsole() {
+  const bool out = Leads(STD_OUTPUT_HANDLE);
+  const bool err = Leads(STD_ERROR_HANDLE);
+  if (out && err) {
+    return;
+  }
+  if (AttachConsole(ATTACH_PARENT_PROCESS) != FALSE) {
+    if (!out) {
+      (void)std::freopen("CONOUT$", "w", stdout);
+    }
+    if (!err) {
+      (void)std::freopen("CONOUT$", "w", stderr);
+    }
+  } else if (!err) {
+    refusing_dialogs = SetWindowsHookExW(WH_CBT, RefuseDialogs, nullptr, GetCurrentThreadId());
+    ReportStartFailureWith(ShowFailure);
+  }
+}
+
+}  // namespace app

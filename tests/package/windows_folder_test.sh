@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The folder cmake --install lays out for Windows holds the program, Qt's DLLs, the windows
+# platform and the Windows Vista style, Qt's German strings, qt.conf and MinGW's runtime; every
+# DLL that any file in it imports is in it or one of Windows' own (those Wine has); the program
+# uses the one shared C++ runtime that Qt's DLLs use; and it answers --version under Wine with no
+# path to any DLL outside the folder.
+#   windows_folder_test.sh BUILD_DIR OBJDUMP WINE BUILD_PREFIX
+set -euo pipefail
+build=$1
+objdump=$2
+wine=$3
+build_prefix=$4
+fail() { echo "FAIL: $*" >&2; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+folder=$work/Zifferlo
+cmake --install "$build" --prefix "$folder" --strip >"$work/install.log" ||
+  fail "cmake --install failed: $(cat "$work/install.log")"
+for file in zifferlo.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
+  styles/qwindowsvistastyle.dll translations/qtbase_de.qm qt.conf libstdc++-6.dll \
+  libgcc_s_seh-1.dll libwinpthread-1.dll; do
+  [ -f "$folder/$file" ] || fail "the folder lacks $file: $(cd "$folder" && find . -type f)"
+done
+
+system32=$build_prefix/drive_c/windows/system32
+[ -d "$system32" ] || fail "no Wine prefix set up in $build_prefix"
+has() { [ -n "$(find "$1" -maxdepth 1 -iname "$2" -print -quit)" ]; }
+while IFS= read -r -d '' binary; do
+  while IFS= read -r dll; do
+    # The loader maps the API sets (api-ms-win-...) onto Windows' own DLLs.
+    [[ "${dll,,}" =~ ^(api|ext)-ms-win- ]] || has "$folder" "$dll" || has "$system32" "$dll" ||
+      fail "${binary#"$folder"/} imports $dll, which is neither in the folder nor Windows' own"
+  done < <("$objdump" -p "$binary" | sed -n 's/^[[:space:]]*DLL Name: //p')
+done < <(find "$folder" -type f \( -iname '*.exe' -o -iname '*.dll' \) -print0)
+
+imports=$("$objdump" -p "$folder/zifferlo.exe")
+grep -q 'DLL Name: libstdc++-6.dll' <<<"$imports" ||
+  fail "zifferlo.exe has a C++ runtime of its own beside the one of Qt's DLLs"
+
+version=$(env -u WINEPATH WINEPREFIX="$build_prefix" WINEDEBUG=-all \
+  WINEDLLOVERRIDES="mscoree,mshtml=" "$wine" "$folder/zifferlo.exe" --version </dev/null 2>&1) ||
+  fail "zifferlo.exe --version failed from the folder: $version"
+[ "$(tr -d '\r' <<<"$version")" = "zifferlo 1.0.0" ] || fail "--version said '$version'"
+echo "the folder: $(find "$folder" -type f | wc -l) files, $(du -sk "$folder" | cut -f1) KiB"

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The program built for Windows, on Qt's windows platform under Wine, on an Xvfb and in a Wine
+# prefix of its own: its window maps at the design's 177 by 161 pixels, clicks on 1 + 2 = show
+# " 3", Ctrl+C puts "3" on the clipboard that X11 programs read, a number another program put
+# there pastes in, and Ctrl+Q ends the program with status 0.
+#   wine_window_test.sh ZIFFERLO_EXE WINE BUILD_PREFIX DLL_DIR
+set -euo pipefail
+zifferlo=$1
+wine=$2
+build_prefix=$3
+dll_dir=$4
+# The copy writes the locale's decimal separator: this test reads numbers with a point.
+export LC_ALL=C.UTF-8
+
+source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/wine_prefix.sh"
+
+work=$(mktemp -d)
+app=""
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  stop_wine_prefix
+  stop_xvfb
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+start_xvfb 1024x768
+start_wine_prefix "$build_prefix"
+
+WINEPATH="Z:${dll_dir//\//\\}" "$wine" "$zifferlo" >"$work/zifferlo.log" 2>&1 &
+app=$!
+await shown_window || fail "no window named Zifferlo appeared: $(cat "$work/zifferlo.log")"
+info=$(xwininfo -id "$window")
+grep -q 'Width: 177$' <<<"$info" || fail "width is not 177: $info"
+grep -q 'Height: 161$' <<<"$info" || fail "height is not 161: $info"
+
+held=""
+clipboard_holds() {
+  held=$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)
+  [ "$held" = "$1" ]
+}
+expect_clipboard() {
+  await clipboard_holds "$1" || fail "$2: the clipboard holds '$held', not '$1'"
+}
+
+click() { xdotool mousemove --sync --window "$window" "$1" "$2" click 1; }
+click 20 108   # 1
+click 124 108  # +
+click 52 108   # 2
+click 140 144  # =
+# The display's whole text, selected and copied as it stands.
+click 60 9
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers ctrl+a ctrl+c
+expect_clipboard " 3" "1 + 2 = shown"
+# A click into the display drops the selection: Ctrl+C then copies the value as a plain number.
+click 70 9
+xdotool key --clearmodifiers ctrl+c
+expect_clipboard "3" "1 + 2 = copied"
+
+printf '%s' "-12.5" | xclip -i -selection clipboard >/dev/null 2>&1
+xdotool key --clearmodifiers Escape ctrl+v plus 1 Return ctrl+c
+expect_clipboard "-11.5" "-12.5 pasted + 1 ="
+
+xdotool key --clearmodifiers ctrl+q
+status=0
+timeout "$patience" tail --pid="$app" -f /dev/null || fail "Ctrl+Q did not end the program"
+wait "$app" || status=$?
+app=""
+[ "$status" -eq 0 ] || fail "ended with status $status after Ctrl+Q: $(cat "$work/zifferlo.log")"
+echo "the window under Wine: 177 by 161, 1 + 2 = 3, copy, paste and Ctrl+Q"
