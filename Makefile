@@ -73,7 +73,7 @@ build-nox11: deps-test
 # the Windows tests the Wine prefix is set up first, and one Wine server serves them all: a server
 # started and ended with each test costs time, and now and then a test's start. Wine's programs
 # get no output of make's to hold open.
-test: deps-test
+test: deps-test windows-qt
 	cmake --workflow --preset default
 	cmake --workflow --preset sanitizers
 	mkdir -p build-mingw/wine
