@@ -50,11 +50,14 @@ click 20 108   # 1
 click 124 108  # +
 click 52 108   # 2
 click 140 144  # =
-# The display's whole text, selected and copied as it stands.
+# The display's whole text selected goes out as the plain number; its first character alone, as
+# it stands: so the display shows " 3".
 click 60 9
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers ctrl+a ctrl+c
-expect_clipboard " 3" "1 + 2 = shown"
+expect_clipboard "3" "1 + 2 = shown, selected whole"
+xdotool key --clearmodifiers Home shift+Right ctrl+c
+expect_clipboard " " "1 + 2 = shown, its first character"
 # A click into the display drops the selection: Ctrl+C then copies the value as a plain number.
 click 70 9
 xdotool key --clearmodifiers ctrl+c
