@@ -76,12 +76,18 @@ void X11DrainTest::ends() {
         ++told;
       },
       limits));
-  QVERIFY(window::SelectionDrain::Running(clipboard));
-  QVERIFY(window::SelectionDrain::Serves(holder));
-  // One drain for each selection: a second one is not started.
-  auto second = window::SelectionExchange::Open(nullptr, holder);
-  QVERIFY(second != nullptr);
-  QVERIFY(!window::SelectionDrain::Start(std::move(second), nullptr, limits));
+  // Start takes what has come already: an owner that sends its pieces as fast as they are taken
+  // may be through before it returns. The owners that pause or go on always leave it running.
+  if (!ended.has_value()) {
+    QVERIFY(window::SelectionDrain::Running(clipboard));
+    QVERIFY(window::SelectionDrain::Serves(holder));
+    // One drain for each selection: a second one is not started.
+    auto second = window::SelectionExchange::Open(nullptr, holder);
+    QVERIFY(second != nullptr);
+    QVERIFY(!window::SelectionDrain::Start(std::move(second), nullptr, limits));
+  } else {
+    QVERIFY(then == Then::kNothing && ended == End::kLastPiece);
+  }
 
   ScriptOwner other;
   if (then != Then::kNothing) {
