@@ -12,7 +12,7 @@ FUZZ_SECONDS ?= 600
 WINE := env WINEPREFIX=$(CURDIR)/build-mingw/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 
 .PHONY: all deps deps-test deps-bench deps-load build-program build build-asan build-mingw \
-  build-libcxx build-nox11 build-bench build-fuzz test test-logic test-loaded run install \
+  build-libcxx build-nox11 build-bench build-fuzz test test-logic test-loaded tidy run install \
   uninstall bench fuzz package
 
 # One target at a time: each build runs its own jobs, and make -j would start them all at once.
@@ -84,6 +84,11 @@ test: deps-test windows-qt
 	  $(WINE) wineserver --kill; exit $$status
 	cmake --workflow --preset libcxx
 	cmake --workflow --preset nox11
+
+# clang-tidy over all of the program's sources, which make test checks for the logic alone: on a
+# fresh build minutes, Qt's headers half a minute of a core for each file.
+tidy: build
+	ctest --preset tidy
 
 # Only the logic's tests, in seconds.
 test-logic: build
