@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calc/number_text.h"
+#include "calc/pasted_marks.h"
 
 namespace calc {
 
@@ -24,13 +25,7 @@ std::optional<std::string> PlainNumber(std::string_view display_text, char decim
 
 std::optional<std::string> PlainSelection(std::string_view display_text, std::string_view selected,
                                           char decimal_separator) {
-  const auto trimmed = [](std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    return first == std::string_view::npos
-               ? std::string_view()
-               : text.substr(first, text.find_last_not_of(' ') - first + 1);
-  };
-  if (selected.empty() || trimmed(selected) != trimmed(display_text)) {
+  if (selected.empty() || Trimmed(selected) != Trimmed(display_text)) {
     return std::nullopt;
   }
   return PlainNumber(display_text, decimal_separator);

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
+#include <string_view>
 #include <utility>
 
 namespace window {
@@ -27,6 +28,18 @@ inline ClipboardText Bounded(QString text, qsizetype longest) {
     return {{}, true};
   }
   return {std::move(text), false};
+}
+
+// The bytes another program sent as its text, Latin-1 or UTF-8 as it said, bounded as above. Some
+// programs end their text with a NUL byte, which is no part of it.
+inline ClipboardText DecodedText(std::string_view bytes, bool latin1, qsizetype longest) {
+  if (bytes.ends_with('\0')) {
+    bytes.remove_suffix(1);
+  }
+  const auto size = static_cast<qsizetype>(bytes.size());
+  return Bounded(
+      latin1 ? QString::fromLatin1(bytes.data(), size) : QString::fromUtf8(bytes.data(), size),
+      longest);
 }
 
 // Whether the clipboard or the selection is this program's own.

@@ -68,17 +68,6 @@ void Drain(QClipboard::Mode mode, std::uint64_t offer, OwnedFd pipe) {
   });
 }
 
-// Some programs end their text with a NUL byte, which is no part of it.
-ClipboardText Decoded(std::string_view type, std::string_view bytes, qsizetype longest) {
-  if (bytes.ends_with('\0')) {
-    bytes.remove_suffix(1);
-  }
-  const auto size = static_cast<qsizetype>(bytes.size());
-  return Bounded(type == "STRING" ? QString::fromLatin1(bytes.data(), size)
-                                  : QString::fromUtf8(bytes.data(), size),
-                 longest);
-}
-
 std::optional<std::string_view> TextType(const WaylandOffer& offer) {
   for (const std::string_view type : kTextTypes) {
     if (std::find(offer.types.begin(), offer.types.end(), type) != offer.types.end()) {
@@ -139,7 +128,7 @@ std::optional<ClipboardText> ReadWaylandSelection(QClipboard::Mode mode, qsizety
       if (reading.bytes.empty()) {
         return std::nullopt;
       }
-      return Decoded(*type, reading.bytes, longest);
+      return DecodedText(reading.bytes, *type == "STRING", longest);
     case PipeReading::End::kTooLong:
       Drain(mode, id, std::move(pipe));
       return ClipboardText{{}, true};

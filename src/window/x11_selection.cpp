@@ -70,17 +70,6 @@ struct Target {
   bool latin1;
 };
 
-// Some programs end their text with a NUL byte, which is no part of it.
-ClipboardText Decoded(const Target& target, std::string_view bytes, qsizetype longest) {
-  if (bytes.ends_with('\0')) {
-    bytes.remove_suffix(1);
-  }
-  const auto size = static_cast<qsizetype>(bytes.size());
-  return Bounded(target.latin1 ? QString::fromLatin1(bytes.data(), size)
-                               : QString::fromUtf8(bytes.data(), size),
-                 longest);
-}
-
 // What came of a request: the text, or nothing when the owner refused the target.
 struct Reading {
   std::optional<ClipboardText> text;
@@ -113,7 +102,7 @@ Reading ReadPieces(std::unique_ptr<SelectionExchange>& exchange, const Target& t
     }
     const auto size = static_cast<std::size_t>(xcb_get_property_value_length(piece.get()));
     if (size == 0) {
-      return {Decoded(target, text, longest)};
+      return {DecodedText(text, target.latin1, longest)};
     }
     text.append(static_cast<const char*>(xcb_get_property_value(piece.get())), size);
     if (piece->bytes_after > 0 || text.size() > bytes) {
@@ -168,8 +157,8 @@ Reading Read(std::unique_ptr<SelectionExchange>& exchange, const Target& target,
     return {std::nullopt, true};
   }
   const auto size = static_cast<std::size_t>(xcb_get_property_value_length(answer.get()));
-  return {Decoded(target, {static_cast<const char*>(xcb_get_property_value(answer.get())), size},
-                  longest)};
+  return {DecodedText({static_cast<const char*>(xcb_get_property_value(answer.get())), size},
+                      target.latin1, longest)};
 }
 
 }  // namespace
