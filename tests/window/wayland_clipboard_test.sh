@@ -74,18 +74,9 @@ await grep -q '^ready' "$work/pointer.out" || fail "the pointer did not start: $
 log=$work/zifferlo.log
 QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$zifferlo" >"$log" 2>&1 &
 app=$!
-surface=""
-focused() {
-  surface=$(sed -n 's/.*get_xdg_surface(new id xdg_surface@[0-9]*, \(wl_surface@[0-9]*\)).*/\1/p' "$log" | head -n 1)
-  [ -n "$surface" ] && grep -qE "wl_keyboard@[0-9]+\.enter\([0-9]+, $surface," "$log" && return 0
-  kill -0 "$app" 2>/dev/null || fail "the program ended: $(grep -v '^\[' "$log" | head -n 5)"
-  return 1
-}
+# shellcheck source=tests/window/wayland_log.sh
+source "$(dirname "$0")/wayland_log.sh"
 await focused || fail "the window never had the keyboard"
-
-lines() { wc -l <"$log"; }
-# Whether the window heard of a new selection since line $1 of its log.
-new_selection() { tail -n +"$(($1 + 1))" "$log" | grep -qE 'wl_data_device@[0-9]+\.selection\(wl_data_offer@'; }
 
 # take ARGS...: the scripted owner takes the clipboard, and the window, which has the keyboard
 # back, hears of it.
@@ -130,7 +121,6 @@ shown() {
   local from
   from=$(lines)
   wtype -M ctrl c -m ctrl
-  copied() { tail -n +"$((from + 1))" "$log" | grep -qE -- '-> wl_data_device@[0-9]+\.set_selection\(wl_data_source@'; }
   await copied || fail "the window did not copy"
   timeout "$patience" wl-paste --no-newline
 }

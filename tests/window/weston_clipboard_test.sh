@@ -39,26 +39,18 @@ export WAYLAND_DISPLAY=$socket
 log=$work/zifferlo.log
 env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$zifferlo" >"$log" 2>&1 &
 app=$!
-surface=""
-focused() {
-  surface=$(sed -n 's/.*get_xdg_surface(new id xdg_surface@[0-9]*, \(wl_surface@[0-9]*\)).*/\1/p' "$log" | head -n 1)
-  [ -n "$surface" ] && grep -qE "wl_keyboard@[0-9]+\.enter\([0-9]+, $surface," "$log" && return 0
-  kill -0 "$app" 2>/dev/null || fail "the program ended: $(grep -v '^\[' "$log" | head -n 5)"
-  return 1
-}
+# shellcheck source=tests/window/wayland_log.sh
+source "$(dirname "$0")/wayland_log.sh"
 await focused || fail "the window never had the keyboard"
 
-lines() { wc -l <"$log"; }
 from=$(lines)
 printf 42 | wl-copy
-heard() { tail -n +"$((from + 1))" "$log" | grep -qE 'wl_data_device@[0-9]+\.selection\(wl_data_offer@'; }
-await heard || fail "the window did not hear of wl-copy's clipboard"
+await new_selection "$from" || fail "the window did not hear of wl-copy's clipboard"
 
 # X gives the keys to the window under the pointer: weston's.
 xdotool mousemove 320 240
 from=$(lines)
 xdotool key Escape ctrl+v 7 ctrl+c
-copied() { tail -n +"$((from + 1))" "$log" | grep -qE -- '-> wl_data_device@[0-9]+\.set_selection\(wl_data_source@'; }
 await copied || fail "the window did not copy"
 shown=$(timeout "$patience" wl-paste --no-newline)
 [ "$shown" = "427" ] || fail "wl-copy's 42 under weston: expected \"427\", got \"$shown\""
