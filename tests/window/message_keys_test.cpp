@@ -141,7 +141,9 @@ MessageKeysTest::Heard MessageKeysTest::TypeIntoTheBox(const QList<Key>& keys, c
   if (box == nullptr) {
     return heard;
   }
-  heard.shown = QTest::qWaitForWindowExposed(box);
+  // A mnemonic with Alt is a shortcut of the box's window, taken only once that window is the
+  // active one, which the X server makes it a moment after it is shown.
+  heard.shown = QTest::qWaitForWindowExposed(box) && QTest::qWaitForWindowActive(box);
   box->button(QMessageBox::Ok)->setText(ok);
   BellsSinceLastCall();
   for (const Key& key : keys) {
