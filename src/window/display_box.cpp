@@ -167,8 +167,11 @@ QRect DisplayBox::TextRect() const {
 }
 
 qreal DisplayBox::LineTop(const QRect& text_rect) const {
-  return text_rect.top() +
-         std::floor((text_rect.height() - QFontMetricsF(font()).height() + 1) / 2);
+  // QLineEdit centres the line by the font's whole-pixel height, its ascent and descent each
+  // rounded: where they are fractions, as with Windows' font metrics, that is a pixel more than
+  // the exact height. (It takes the text's ink height where that is taller; no glyph of the
+  // display's texts reaches beyond the font's ascent or descent.)
+  return text_rect.top() + (text_rect.height() - QFontMetrics(font()).height() + 1) / 2;
 }
 
 qreal DisplayBox::Advance(QChar c) const {
