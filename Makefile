@@ -18,6 +18,19 @@ WINE := env WINEPREFIX=$(CURDIR)/build-mingw/wine WINEDEBUG=-all WINEDLLOVERRIDE
 # One target at a time: each build runs its own jobs, and make -j would start them all at once.
 .NOTPARALLEL:
 
+# The test builds are Ninja's. A folder that an older checkout configured for make holds a cache
+# that CMake will not move to another generator: its cache is made afresh, its objects rebuilt.
+NINJA_FOLDERS := build build-asan build-fuzz build-mingw build-libcxx build-nox11
+.PHONY: ninja-folders
+ninja-folders:
+	@for folder in $(NINJA_FOLDERS); do \
+	  if [ -f $$folder/CMakeCache.txt ] && \
+	    ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' $$folder/CMakeCache.txt; then \
+	    echo "$$folder: configured for another generator than Ninja, its cache made afresh"; \
+	    rm -rf $$folder/CMakeCache.txt $$folder/CMakeFiles; \
+	  fi; \
+	done
+
 all: build-program
 
 # What building and running need; the tests' and benchmarks' packages come with their targets.
@@ -39,12 +52,12 @@ build-program: deps
 	cmake --build --preset program -j $(JOBS)
 
 # The program with every test and the fuzzer.
-build: deps-test
+build: deps-test ninja-folders
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 
 # The logic once more, under AddressSanitizer and UndefinedBehaviorSanitizer.
-build-asan: deps-test
+build-asan: deps-test ninja-folders
 	cmake --preset sanitizers
 	cmake --build --preset sanitizers -j $(JOBS)
 
@@ -55,17 +68,17 @@ windows-qt: deps-test
 
 # The whole program for Windows, cross-built with MinGW-w64 against that Qt, with its tests, the
 # portable folder and the installer; the tests run under Wine.
-build-mingw: deps-test windows-qt
+build-mingw: deps-test windows-qt ninja-folders
 	cmake --preset mingw
 	cmake --build --preset mingw -j $(JOBS)
 
 # The logic with clang and libc++, macOS's toolchain family.
-build-libcxx: deps-test
+build-libcxx: deps-test ninja-folders
 	cmake --preset libcxx
 	cmake --build --preset libcxx -j $(JOBS)
 
 # The whole program without Xlib, as where there is no X11; its window tests run offscreen.
-build-nox11: deps-test
+build-nox11: deps-test ninja-folders
 	cmake --preset nox11
 	cmake --build --preset nox11 -j $(JOBS)
 
@@ -73,7 +86,7 @@ build-nox11: deps-test
 # the Windows tests the Wine prefix is set up first, and one Wine server serves them all: a server
 # started and ended with each test costs time, and now and then a test's start. Wine's programs
 # get no output of make's to hold open.
-test: deps-test windows-qt
+test: deps-test windows-qt ninja-folders
 	cmake --workflow --preset default
 	cmake --workflow --preset sanitizers
 	mkdir -p build-mingw/wine
@@ -122,7 +135,7 @@ bench: build-bench
 
 # The fuzzer built with clang directly, for a search as long as wanted:
 # build-fuzz/fuzz/form1_fuzzer.
-build-fuzz: deps-test
+build-fuzz: deps-test ninja-folders
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 
