@@ -171,7 +171,8 @@ qreal DisplayBox::LineTop(const QRect& text_rect) const {
   // rounded: where they are fractions, as with Windows' font metrics, that is a pixel more than
   // the exact height. (It takes the text's ink height where that is taller; no glyph of the
   // display's texts reaches beyond the font's ascent or descent.)
-  return text_rect.top() + (text_rect.height() - QFontMetrics(font()).height() + 1) / 2;
+  const int top = text_rect.top() + (text_rect.height() - QFontMetrics(font()).height() + 1) / 2;
+  return top;
 }
 
 qreal DisplayBox::Advance(QChar c) const {
