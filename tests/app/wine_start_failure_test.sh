@@ -11,19 +11,7 @@ build_prefix=$3
 dll_dir=$4
 export LC_ALL=C.UTF-8
 
-source "$(dirname "$0")/../window/xvfb.sh"
-source "$(dirname "$0")/../window/wine_prefix.sh"
-
-work=$(mktemp -d)
-app=""
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null || true
-  stop_wine_prefix
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../window/wine_session.sh"
 
 start_xvfb 800x600
 start_wine_prefix "$build_prefix"

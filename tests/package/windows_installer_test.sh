@@ -10,20 +10,7 @@ set -euo pipefail
 build=$1
 wine=$2
 build_prefix=$3
-tests=$(dirname "$0")/../window
-source "$tests/xvfb.sh"
-source "$tests/wine_prefix.sh"
-
-work=$(mktemp -d)
-app=""
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null || true
-  stop_wine_prefix
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../window/wine_session.sh"
 
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
 # Compressed with zlib, the installer is made in a seventh of the time LZMA takes.

@@ -12,19 +12,7 @@ dll_dir=$4
 # The copy writes the locale's decimal separator: this test reads numbers with a point.
 export LC_ALL=C.UTF-8
 
-source "$(dirname "$0")/xvfb.sh"
-source "$(dirname "$0")/wine_prefix.sh"
-
-work=$(mktemp -d)
-app=""
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null || true
-  stop_wine_prefix
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/wine_session.sh"
 
 start_xvfb 1024x768
 start_wine_prefix "$build_prefix"
