@@ -66,8 +66,9 @@ build-asan: deps-test ninja-folders
 
 # Qt for Windows, built once from Debian's source into ~/.cache/zifferlo (ZIFFERLO_CACHE).
 .PHONY: windows-qt
+# One job more than cores: the compiler waits on the disk now and then.
 windows-qt: deps-test
-	ZIFFERLO_QT_JOBS=$(JOBS) scripts/build-windows-qt >/dev/null
+	ZIFFERLO_QT_JOBS=$(shell expr $(JOBS) + 1) scripts/build-windows-qt >/dev/null
 
 # The whole program for Windows, cross-built with MinGW-w64 against that Qt, with its tests, the
 # portable folder and the installer; the tests run under Wine.
