@@ -3,13 +3,18 @@
 # ($app) under WAYLAND_DEBUG=1; `fail` is the test's. Sourced, not run.
 
 surface=""
-# Whether the window has the keyboard: the compositor tells its surface so.
-focused() {
+# Whether the log tells of the window's surface ($surface, once it has one) what the extended
+# regular expression $1 says, with SURFACE standing for it; fails the test when the program ended.
+told_of_surface() {
   surface=$(sed -n 's/.*get_xdg_surface(new id xdg_surface@[0-9]*, \(wl_surface@[0-9]*\)).*/\1/p' "$log" | head -n 1)
-  [ -n "$surface" ] && grep -qE "wl_keyboard@[0-9]+\.enter\([0-9]+, $surface," "$log" && return 0
+  [ -n "$surface" ] && grep -qE "${1//SURFACE/$surface}" "$log" && return 0
   kill -0 "$app" 2>/dev/null || fail "the program ended: $(grep -v '^\[' "$log" | head -n 5)"
   return 1
 }
+# Whether the window is shown: the compositor has put its surface on an output.
+shown() { told_of_surface '] SURFACE\.enter\(wl_output@'; }
+# Whether the window has the keyboard: the compositor tells its surface so.
+focused() { told_of_surface 'wl_keyboard@[0-9]+\.enter\([0-9]+, SURFACE,'; }
 
 lines() { wc -l <"$log"; }
 # Whether the window heard of a new selection since line $1 of its log.

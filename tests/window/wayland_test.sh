@@ -35,14 +35,8 @@ log=$runtime/zifferlo.log
 env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 \
   "$zifferlo" >"$log" 2>&1 &
 app=$!
-# Shown: the compositor has put the window's surface on its output.
-surface=""
-shown() {
-  surface=$(sed -n 's/.*get_xdg_surface(new id xdg_surface@[0-9]*, \(wl_surface@[0-9]*\)).*/\1/p' "$log" | head -n 1)
-  [ -n "$surface" ] && grep -q "] $surface\.enter(wl_output@" "$log" && return 0
-  kill -0 "$app" 2>/dev/null || fail "the program ended: $(grep -v '^\[' "$log" | head -n 5)"
-  return 1
-}
+# shellcheck source=tests/window/wayland_log.sh
+source "$(dirname "$0")/wayland_log.sh"
 await shown || fail "the window was never shown"
 
 id=$(basename "$desktop_entry" .desktop)
