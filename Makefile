@@ -81,7 +81,7 @@ build-libcxx: deps-test ninja-folders
 	cmake --preset libcxx
 	cmake --build --preset libcxx -j $(JOBS)
 
-# The whole program without Xlib, as where there is no X11; its window tests run offscreen.
+# The program without Xlib, as where there is no X11, and the clipboard's tests, offscreen.
 build-nox11: deps-test ninja-folders
 	cmake --preset nox11
 	cmake --build --preset nox11 -j $(JOBS)
