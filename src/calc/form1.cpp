@@ -4,6 +4,7 @@
 
 #include "calc/number_text.h"
 #include "calc/pasted_number.h"
+#include "calc/written_out.h"
 
 namespace calc {
 namespace {
@@ -59,20 +60,26 @@ void Form1::TypeNumberKey(Key key) {
 }
 
 bool Form1::AppendDigit(std::int16_t digit) {
-  // The 0 key appends a bare "0"; the others append the digit as written, with its blank.
+  // The 0 key appends a bare "0"; the others append the digit as written, with its blank. An
+  // entry shown in exponent form is written out first, so that the digit joins the number's
+  // digits and not the exponent's.
   const std::string piece = digit == 0 ? "0" : WriteNumber(digit);
-  const double value = ReadNumber(EntryText + piece);
+  const std::string digits = WrittenOut(EntryText);
+  const double value = ReadNumber(digits + piece);
   // A digit that would carry the entry beyond the range of a double is not taken.
   if (std::isinf(value)) {
     return true;
   }
   // Nor is one so far below it that the entry would read as zero: the rebuild would drop the
   // typed point and zeros, and the next digit would start a different number. A typed zero
-  // keeps a zero entry zero; only in an exponent can it turn a number into zero.
+  // keeps a zero entry zero.
   if (value == 0.0 && (digit != 0 || ReadNumber(EntryText) != 0.0)) {
     return false;
   }
-  EntryText += piece;
+  EntryText = digits + piece;
+  // Written out, a small number has a point, and a second one would end what the next digit
+  // reads.
+  DecimalEntered = DecimalEntered || digits.find('.') != std::string::npos;
   return true;
 }
 
@@ -119,8 +126,9 @@ void Form1::DeleteLastKey() {
   View.SetDisplayText(EntryText);
 }
 
-bool Form1::PasteNumber(std::string_view text, char decimal_separator, PasteOrigin origin) {
-  const auto plain = ReadPastedNumber(text, decimal_separator, origin);
+bool Form1::PasteNumber(std::string_view text, char decimal_separator, PasteOrigin origin,
+                        std::string_view desktop_currency) {
+  const auto plain = ReadPastedNumber(text, decimal_separator, origin, desktop_currency);
   if (!plain) {
     return false;
   }

@@ -22,9 +22,11 @@ class Form1 {
   void Command2_Click(std::int16_t Index);  // clear and operator keys
   void Command3_Click();                    // "="
   void DeleteLastKey();                     // Backspace
-  // Pastes a text read as the user's locale writes `decimal_separator` and by where it comes from
-  // (see ReadPastedNumber); false: not a number, and nothing changed.
-  bool PasteNumber(std::string_view text, char decimal_separator, PasteOrigin origin);
+  // Pastes a text read as the user's locale writes `decimal_separator` and its currency symbol
+  // `desktop_currency`, and by where it comes from (see ReadPastedNumber); false: not a number,
+  // and nothing changed.
+  bool PasteNumber(std::string_view text, char decimal_separator, PasteOrigin origin,
+                   std::string_view desktop_currency = {});
 
  private:
   void RefreshDisplay();

@@ -9,12 +9,14 @@ namespace calc {
 inline constexpr std::string_view kMinusSign = "\u2212";
 inline constexpr std::string_view kNoBreakSpace = "\u00a0";
 inline constexpr std::string_view kNarrowNoBreakSpace = "\u202f";
+// Swiss software and keyboards group thousands with it as often as with "'".
+inline constexpr std::string_view kRightSingleQuote = "\u2019";
 
 // What may stand around the number, and what may group its thousands besides "." and ",".
 inline constexpr std::array<std::string_view, 8> kBlanks = {
     " ", "\t", "\n", "\r", "\v", "\f", kNoBreakSpace, kNarrowNoBreakSpace};
-inline constexpr std::array<std::string_view, 4> kGroupMarks = {" ", kNoBreakSpace,
-                                                                kNarrowNoBreakSpace, "'"};
+inline constexpr std::array<std::string_view, 5> kGroupMarks = {
+    " ", kNoBreakSpace, kNarrowNoBreakSpace, "'", kRightSingleQuote};
 
 // Whether a byte of UTF-8 starts a character: every byte but a continuation byte does.
 inline bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }

@@ -173,13 +173,15 @@ std::optional<std::string> WithinRange(std::optional<std::string> plain) {
 }  // namespace
 
 std::optional<std::string> ReadPastedNumber(std::string_view text, char decimal_separator,
-                                            PasteOrigin origin) {
+                                            PasteOrigin origin, std::string_view desktop_currency) {
   if (!WithinBound(text)) {
     return std::nullopt;
   }
-  const std::string number = WithoutCurrency(text);
+  const auto [number, currency_thousands] = ReadPrice(text, desktop_currency);
   if (origin == PasteOrigin::kOtherProgram) {
-    if (auto thousand = GroupedThousand(number, decimal_separator == ',' ? '.' : ',')) {
+    const char thousands =
+        currency_thousands != 0 ? currency_thousands : (decimal_separator == ',' ? '.' : ',');
+    if (auto thousand = GroupedThousand(number, thousands)) {
       return thousand;
     }
   }

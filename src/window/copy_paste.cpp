@@ -19,6 +19,9 @@ constexpr int kRefusalShownMs = 3000;
 // The decimal separator of the user's numeric locale, as the clipboard's other side writes it.
 char DecimalSeparator() { return QLocale::system().decimalPoint() == "," ? ',' : '.'; }
 
+// Its currency's symbol: a price in it is written by the locale's own conventions.
+std::string DesktopCurrency() { return QLocale::system().currencySymbol().toStdString(); }
+
 std::optional<std::string> ShownValue(const DisplayBox& display) {
   return calc::PlainNumber(display.text().toStdString(), DecimalSeparator());
 }
@@ -66,7 +69,7 @@ void PasteIntoForm(calc::Form1& form, QClipboard::Mode mode, DisplayBox* display
   const ClipboardText pasted =
       ReadClipboardText(mode, static_cast<qsizetype>(calc::kLongestPaste), input_time);
   if (pasted.too_long || pasted.no_text ||
-      !form.PasteNumber(pasted.text.toStdString(), DecimalSeparator(), origin)) {
+      !form.PasteNumber(pasted.text.toStdString(), DecimalSeparator(), origin, DesktopCurrency())) {
     QApplication::beep();
     if (display != nullptr) {
       ShowRefusal(*display, mode, pasted);

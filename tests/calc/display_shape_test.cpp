@@ -36,6 +36,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ShapeCase{" 5E+400", false}, ShapeCase{"--5", false}, ShapeCase{" 1.20", true},
                     ShapeCase{" 1.2x", false}, ShapeCase{"0 1", false}, ShapeCase{"0 1000", false},
                     ShapeCase{"-0 1", false}, ShapeCase{" .5", false}, ShapeCase{"- .25", false},
-                    ShapeCase{" 1E-05", false}));
+                    ShapeCase{" 1E-05", false}, ShapeCase{"0 .00001", true},
+                    ShapeCase{"0 .000010", true}, ShapeCase{" 1234567890123460", true},
+                    ShapeCase{" 12345678901234600", true}, ShapeCase{"- 10000000000000000", true},
+                    ShapeCase{" 1" + std::string(308, '0') + ".0", true},
+                    ShapeCase{"0 ." + std::string(320, '0') + "55", true},
+                    ShapeCase{"0 .0001", true}, ShapeCase{"0 .00001 2", false},
+                    ShapeCase{" 1234567890123456", false}, ShapeCase{" 1000000000000000", true}));
 
 }  // namespace

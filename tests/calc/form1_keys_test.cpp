@@ -107,6 +107,77 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"OperatorKeepsTheTextAsShown",
                 {{"5", " 5"}, {",", " 5."}, {"+", " 5."}, {"2", " 2"}, {"=", " 7"}}}));
 
+// Eighteen nines from the start: the sixteenth rounds the entry up to a power of ten.
+std::vector<calc_test::Step> EighteenNines() {
+  std::vector<calc_test::Step> steps;
+  std::string shown = " ";
+  for (int nine = 0; nine < 15; ++nine) {
+    shown += '9';
+    steps.push_back({"9", shown});
+  }
+  return Then(steps, {{"9", " 1E+16"}, {"9", " 1E+17"}, {"9", " 1E+18"}});
+}
+
+// A digit typed on an entry shown in exponent form joins the number's digits: the entry is
+// written out in plain digits first, and the 0 key shows that as typed.
+INSTANTIATE_TEST_SUITE_P(
+    ExponentForm, KeySequence,
+    testing::Values(KeyCase{"ZeroAfterSixteenDigitsShowsThePlainDigits",
+                            Then(calc_test::SixteenDigitsTyped(),
+                                 {{"0", " 12345678912345700"}, {"9", " 1.23456789123457E+17"}})},
+                    KeyCase{"EighteenNines", EighteenNines()},
+                    KeyCase{"SmallFractionGoesOnInItsDigits",
+                            {{"0", "0"},
+                             {",", "0."},
+                             {"0", "0.0"},
+                             {"0", "0.00"},
+                             {"0", "0.000"},
+                             {"0", "0.0000"},
+                             {"1", "0 1E-05"},
+                             {"2", "0 1.2E-05"}}},
+                    KeyCase{"ZeroOnASmallFractionThenADigit",
+                            {{"0", "0"},
+                             {",", "0."},
+                             {"0", "0.0"},
+                             {"0", "0.00"},
+                             {"0", "0.000"},
+                             {"0", "0.0000"},
+                             {"1", "0 1E-05"},
+                             {"0", "0 .000010"},
+                             {"5", "0 1.05E-05"}}},
+                    KeyCase{"AfterTheSign", Then(calc_test::SixteenDigitsTyped(),
+                                                 {{"±", "- 1.23456789123457E+15"},
+                                                  {"0", "- 12345678912345700"},
+                                                  {"9", "- 1.23456789123457E+17"}})},
+                    KeyCase{
+                        "APointTypedAfterTheExponentStays",
+                        Then(calc_test::SixteenDigitsTyped(), {{",", " 1.23456789123457E+15."},
+                                                               {"0", " 1234567891234570.0"},
+                                                               {"5", " 1.23456789123457E+15"},
+                                                               {",", " 1.23456789123457E+15"},
+                                                               {"=", " 1.23456789123457E+15"}})},
+                    KeyCase{"PastedExponentForm",
+                            {{"paste 1.5e20", " 1.5E+20"}, {"5", " 1.5E+21"}, {"=", " 1.5E+21"}}},
+                    KeyCase{"PastedSmallFractionTakesNoSecondPoint",
+                            {{"paste 1e-5", "0 1E-05"},
+                             {"0", "0 .000010"},
+                             {",", "0 .000010"},
+                             {"5", "0 1.05E-05"}}},
+                    KeyCase{"BackspaceTakesBackToTheExponentForm",
+                            Then(calc_test::SixteenDigitsTyped(),
+                                 {{"0", " 12345678912345700"}, {"⌫", " 1.23456789123457E+15"}})},
+                    KeyCase{"ResultInExponentFormStartsANewNumber",
+                            {{"1", " 1"},
+                             {"÷", " 1"},
+                             {"3", " 3"},
+                             {"0", " 30"},
+                             {"0", " 300"},
+                             {"0", " 3000"},
+                             {"0", " 30000"},
+                             {"0", " 300000"},
+                             {"=", "0 3.33333333333333E-06"},
+                             {"5", " 5"}}}));
+
 INSTANTIATE_TEST_SUITE_P(
     Digits, KeySequence,
     testing::Values(
@@ -117,9 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{
             "PointOnePlusPointTwo",
             {{",", "0."}, {"1", "0 .1"}, {"+", "0 .1"}, {",", "0."}, {"2", "0 .2"}, {"=", "0 .3"}}},
-        KeyCase{
-            "SixteenthDigitTurnsToExponentFormAndFurtherDigitsGoToTheExponent",
-            calc_test::Then(calc_test::SixteenDigitsTyped(), {{"8", " 1.23456789123457E+158"}})},
+        KeyCase{"SixteenthDigitTurnsToExponentFormAndFurtherDigitsJoinTheNumber",
+                Then(calc_test::SixteenDigitsTyped(), {{"8", " 1.23456789123457E+16"}})},
         KeyCase{"SmallFractionsTurnToExponentForm",
                 {{",", "0."},
                  {"0", "0.0"},
@@ -277,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"=", " 5"},
                  {"=", " 3"}}}));
 
-// Typing into the range limits takes many keys; the steps are built in loops.
+// The range limits take many keys, or a paste; the steps are built in loops.
 class KeySequenceLimits : public testing::Test {
  protected:
   void PressTimes(const char* key, int times) {
@@ -285,19 +355,11 @@ class KeySequenceLimits : public testing::Test {
       Press(form, key);
     }
   }
-  // " 1E+165": 1, fifteen zeros and 1 give " 1E+16" (the 17th digit is rounded away), then the
-  // 5 goes into the exponent.
-  void TypeOneE165() {
-    Press(form, "1");
-    PressTimes("0", 15);
-    Press(form, "1");
-    Press(form, "5");
-  }
   // 1E+165 × 1E+165 pending, just before the key that evaluates it.
   void TypeProductBeyondRange() {
-    TypeOneE165();
+    Press(form, "paste 1E+165");
     Press(form, "×");
-    TypeOneE165();
+    Press(form, "paste 1E+165");
     view.events.clear();
   }
 
@@ -313,13 +375,18 @@ TEST_F(KeySequenceLimits, ZeroKeyStopsBeforeTheEntryOverflows) {
   EXPECT_EQ(view.display, " 5E+307");
 }
 
-TEST_F(KeySequenceLimits, DigitKeyDoesNotCarryTheExponentBeyondRange) {
-  TypeOneE165();
-  EXPECT_EQ(view.display, " 1E+165");
+TEST_F(KeySequenceLimits, DigitKeyDoesNotCarryAnExponentFormBeyondRange) {
+  Press(form, "paste 1.5E+308");
+  EXPECT_EQ(view.display, " 1.5E+308");
+  for (const char* key : {"5", "0"}) {
+    Press(form, key);
+    EXPECT_EQ(view.display, " 1.5E+308") << "after " << key;
+  }
+  // Where there is room, the digit joins the number.
+  Press(form, "C");
+  Press(form, "paste 1E+165");
   Press(form, "5");
-  EXPECT_EQ(view.display, " 1E+165");
-  Press(form, "0");
-  EXPECT_EQ(view.display, " 1E+165");
+  EXPECT_EQ(view.display, " 1E+166");
 }
 
 TEST_F(KeySequenceLimits, OverflowingResultIsRefusedAndTheOperationKept) {
@@ -361,17 +428,17 @@ TEST_F(KeySequenceLimits, SubnormalEntryShowsOnlyTheDigitsTyped) {
   PressTimes("0", 320);
   Press(form, "5");
   EXPECT_EQ(view.display, "0 5E-321");
-  // Further digits go into the exponent, where even a zero would take the entry to zero.
-  for (const char* key : {"5", "0"}) {
-    Press(form, key);
-    EXPECT_EQ(view.display, "0 5E-321") << "after " << key;
-  }
+  // Further digits join the digits, written out again.
+  Press(form, "5");
+  EXPECT_EQ(view.display, "0 5.5E-321");
+  Press(form, "0");
+  EXPECT_EQ(view.display, "0 ." + std::string(320, '0') + "550");
   Press(form, "±");
-  EXPECT_EQ(view.display, "-0 5E-321");
+  EXPECT_EQ(view.display, "-0 5.5E-321");
   Press(form, "×");
   Press(form, "2");
   Press(form, "=");
-  EXPECT_EQ(view.display, "-0 1E-320");
+  EXPECT_EQ(view.display, "-0 1.1E-320");
 }
 
 TEST(KeySequenceEvents, DigitAfterEqualsFirstClearsTheDisplay) {

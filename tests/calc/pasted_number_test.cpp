@@ -191,8 +191,8 @@ INSTANTIATE_TEST_SUITE_P(Prices, LocalePasteCases, testing::ValuesIn([] {
                                                                   {"€ -12,50", -12.5, -12.5},
                                                                   {"-$5", -5, -5},
                                                                   {"−€ 12,50", -12.5, -12.5},
-                                                                  {"1.000 €", 1000, 1},
-                                                                  {"$1,000", 1, 1000},
+                                                                  {"1.000 €", 1000, 1000},
+                                                                  {"$1,000", 1000, 1000},
                                                                   {"1.000,00 €", 1000, 1000},
                                                                   // Not a price, or more than one.
                                                                   {"3 %", {}, {}},
@@ -217,6 +217,98 @@ INSTANTIATE_TEST_SUITE_P(Prices, LocalePasteCases, testing::ValuesIn([] {
                            }
                            return cases;
                          }()));
+
+// A price's currency fixes how the ambiguous shape groups, whatever the desktop's locale; the
+// desktop's own currency and the currencies written either way keep the locale's reading.
+struct CurrencyPasteCase {
+  std::string text;
+  char separator;
+  std::string desktop_currency;
+  std::optional<double> value;  // nothing: not a number
+};
+
+void PrintTo(const CurrencyPasteCase& paste_case, std::ostream* os) {
+  calc_test::PrintShortText(paste_case.text, os);
+  *os << " with '" << paste_case.separator << "' and " << paste_case.desktop_currency;
+}
+
+class CurrencyPasteCases : public testing::TestWithParam<CurrencyPasteCase> {};
+
+TEST_P(CurrencyPasteCases, ReadsTheValueOrNothing) {
+  const auto& paste = GetParam();
+  const auto plain =
+      calc::ReadPastedNumber(paste.text, paste.separator, kElsewhere, paste.desktop_currency);
+  ASSERT_EQ(plain.has_value(), paste.value.has_value()) << plain.value_or("(nothing)");
+  if (plain) {
+    EXPECT_EQ(calc::ReadNumber(*plain), *paste.value) << *plain;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(GermanDesktop, CurrencyPasteCases,
+                         testing::ValuesIn(std::vector<CurrencyPasteCase>{
+                             {"$12,500", ',', "€", 12500},      {"£1,250", ',', "€", 1250},
+                             {"¥1,234", ',', "€", 1234},        {"JPY 1,000", ',', "€", 1000},
+                             {"USD 12,500", ',', "€", 12500},   {"US$ 1,234.50", ',', "€", 1234.5},
+                             {"us$1,000", ',', "€", 1000},      {"-$1,000", ',', "€", -1000},
+                             {"$12.50", ',', "€", 12.5},        {"$12,50", ',', "€", 12.5},
+                             {"$ 1.234", ',', "€", 1.234},      {"gbp 1.000", ',', "€", 1},
+                             {"1.000 €", ',', "€", 1000},       {"1.234 EUR", ',', "€", 1234},
+                             {"1.234,56 €", ',', "€", 1234.56}, {"€ 1.000", ',', "€", 1000},
+                             {"CHF 1.000", ',', "€", 1000},     {"1,000 $", ',', "€", 1},
+                             {"1.000", ',', "€", 1000},         {"1,000", ',', "€", 1}}));
+
+INSTANTIATE_TEST_SUITE_P(EnglishDesktop, CurrencyPasteCases,
+                         testing::ValuesIn(std::vector<CurrencyPasteCase>{
+                             {"1.000 €", '.', "$", 1000},
+                             {"1.234 EUR", '.', "$", 1234},
+                             {"-1.000 eur", '.', "$", -1000},
+                             {"12,50 €", '.', "$", 12.5},
+                             {"€ 12.50", '.', "$", 12.5},
+                             {"€1,234.56", '.', "$", 1234.56},
+                             {"€ 1,000", '.', "$", 1000},
+                             {"€ 1.000", '.', "$", 1},
+                             {"$1,000", '.', "$", 1000},
+                             {"$1.000", '.', "$", 1},
+                             {"CHF 1,000", '.', "$", 1000},
+                             {"1.000 Fr.", '.', "$", 1},
+                             {"1,000", '.', "$", 1000},
+                             {"1.000", '.', "$", 1}}));
+
+// Where the desktop's currency is "$", a price in it is written as the desktop writes numbers;
+// "US$" and "USD" are the dollar all the same.
+INSTANTIATE_TEST_SUITE_P(ArgentineDesktop, CurrencyPasteCases,
+                         testing::ValuesIn(std::vector<CurrencyPasteCase>{
+                             {"$ 1.234,56", ',', "$", 1234.56},
+                             {"$ 1.234", ',', "$", 1234},
+                             {"$1,234", ',', "$", 1.234},
+                             {"US$ 1,234", ',', "$", 1234},
+                             {"USD 1.000", ',', "$", 1}}));
+
+// The Swiss mark U+2019 groups wherever "'" does.
+INSTANTIATE_TEST_SUITE_P(SwissGrouping, CurrencyPasteCases,
+                         testing::ValuesIn(std::vector<CurrencyPasteCase>{
+                             {"1’234.50", '.', "CHF", 1234.5},
+                             {"CHF 1’234.50", '.', "CHF", 1234.5},
+                             {"Fr. 1’234.–", '.', "CHF", 1234},
+                             {"1’234’567", ',', "€", 1234567},
+                             {"-1’000", '.', "CHF", -1000},
+                             {"1’234,50", ',', "€", 1234.5},
+                             // Grouped by threes with one mark, as the other marks are.
+                             {"1’234'567", '.', "CHF", {}},
+                             {"1’23’456", '.', "CHF", {}},
+                             {"12’3", '.', "CHF", {}},
+                             {"’123", '.', "CHF", {}},
+                             {"1’234.5’6", '.', "CHF", {}}}));
+
+// An ambiguous or wrong price is refused in every locale, as any other text that is no number.
+INSTANTIATE_TEST_SUITE_P(RefusedPrices, CurrencyPasteCases,
+                         testing::ValuesIn(std::vector<CurrencyPasteCase>{
+                             {"US$", '.', "$", {}},
+                             {"$ $5", '.', "$", {}},
+                             {"$1,000 €", ',', "€", {}},
+                             {"US$ 1,23,456", '.', "$", {}},
+                             {"1.000.00 €", ',', "€", {}},
+                             {"$ 1,000.000,5", ',', "€", {}}}));
 
 // What the display shows reads as the display means it, in every locale and from anywhere.
 INSTANTIATE_TEST_SUITE_P(DisplayShapes, LocalePasteCases, testing::ValuesIn([] {

@@ -7,14 +7,21 @@
 #include "window/form1_window.h"
 #include "window_fixture.h"
 
-// Copy and paste through the window under the locale the test runs in (de_DE and C): what
-// crosses the clipboard carries that locale's decimal separator, the display stays as it is.
+// Copy and paste through the window under the locale the test runs in (de_DE, es_AR and C): what
+// crosses the clipboard carries that locale's decimal separator, a price in the locale's own
+// currency is read by the locale's conventions, the display stays as it is.
 class CopyPasteLocaleTest : public window_test::FormFixture {
   Q_OBJECT
 
  private slots:
   // A German run that silently fell back to C would test nothing German.
-  void initTestCase() { QCOMPARE(German(), qEnvironmentVariable("LC_ALL").startsWith("de_DE")); }
+  void initTestCase() {
+    const QString locale = qEnvironmentVariable("LC_ALL");
+    QCOMPARE(German(), locale.startsWith("de_DE") || locale.startsWith("es_AR"));
+    QCOMPARE(QLocale::system().currencySymbol(), locale.startsWith("de_DE")   ? QString("€")
+                                                 : locale.startsWith("es_AR") ? QString("$")
+                                                                              : QString());
+  }
   void init() { ShowForm(); }
   void cleanup() { EndForm(); }
 
@@ -77,6 +84,41 @@ class CopyPasteLocaleTest : public window_test::FormFixture {
     QApplication::clipboard()->setText(pasted);
     QTest::keyClick(Display(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(Display()->text(), German() ? german : other);
+  }
+
+  // A dollar price groups by its own currency's rule, unless the dollar sign is the desktop's own
+  // currency's, the peso's under es_AR.
+  void pastePrice_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("euro");
+    QTest::addColumn<QString>("peso");
+    QTest::addColumn<QString>("none");
+    QTest::newRow("$ 1.234") << "$ 1.234"
+                             << " 1.234"
+                             << " 1234"
+                             << " 1.234";
+    QTest::newRow("$1,000") << "$1,000"
+                            << " 1000"
+                            << " 1"
+                            << " 1000";
+    QTest::newRow("US$ 1,000") << "US$ 1,000"
+                               << " 1000"
+                               << " 1000"
+                               << " 1000";
+    QTest::newRow("1.000 €") << "1.000 €"
+                             << " 1000"
+                             << " 1000"
+                             << " 1000";
+  }
+  void pastePrice() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, euro);
+    QFETCH(QString, peso);
+    QFETCH(QString, none);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(Display(), Qt::Key_V, Qt::ControlModifier);
+    const QString currency = QLocale::system().currencySymbol();
+    QCOMPARE(Display()->text(), currency == "€" ? euro : currency == "$" ? peso : none);
   }
 
  private:  // NOLINT(readability-redundant-access-specifiers)
