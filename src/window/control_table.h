@@ -80,8 +80,9 @@ inline constexpr std::array<ControlRow, 23> kControls = {{
     {"Frame3", K::kFrame, "", 1560, 1800, 1095, 615, "", "", "Gleich", "Die Taste für das Ergebnis",
      20, std::nullopt},
     {"Command3", K::kButton, "Frame3", 120, 240, 855, 255, "=", "Ergebnis", "Ergebnis",
-     "Berechnet das Ergebnis; noch einmal gedrückt, wiederholt es die letzte Rechnung", 21,
-     Key::kEquals},
+     "Berechnet das Ergebnis; noch einmal gedrückt, rechnet es mit derselben ersten Zahl und "
+     "dem angezeigten Ergebnis als zweiter: 2 plus 3 gleich gleich ergibt 7",
+     21, Key::kEquals},
     // The sign key shares the comma key's tooltip; screen readers get its real purpose.
     {"Command1(11)", K::kButton, "Frame1", 1080, 1680, 375, 375, "±", "Komma",
      "Vorzeichen wechseln", "Wechselt das Vorzeichen der angezeigten Zahl", 22, Key::kSign},
