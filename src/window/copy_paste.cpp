@@ -8,7 +8,7 @@
 #include "calc/form1.h"
 #include "calc/plain_number.h"
 #include "calc/refused_paste.h"
-#include "window/clipboard_text.h"
+#include "clipboard/clipboard_text.h"
 #include "window/display_box.h"
 
 namespace window {
@@ -26,7 +26,8 @@ std::optional<std::string> ShownValue(const DisplayBox& display) {
   return calc::PlainNumber(display.text().toStdString(), DecimalSeparator());
 }
 
-void ShowRefusal(DisplayBox& display, QClipboard::Mode mode, const ClipboardText& pasted) {
+void ShowRefusal(DisplayBox& display, QClipboard::Mode mode,
+                 const clipboard::ClipboardText& pasted) {
   const auto content = pasted.no_text    ? calc::RefusedContent::kNoText
                        : pasted.too_long ? calc::RefusedContent::kTooLong
                                          : calc::RefusedContent::kText;
@@ -64,10 +65,10 @@ void CopyFromDisplay(const DisplayBox& display) {
 
 void PasteIntoForm(calc::Form1& form, QClipboard::Mode mode, DisplayBox* display,
                    quint64 input_time) {
-  const auto origin =
-      OwnsClipboardText(mode) ? calc::PasteOrigin::kThisProgram : calc::PasteOrigin::kOtherProgram;
-  const ClipboardText pasted =
-      ReadClipboardText(mode, static_cast<qsizetype>(calc::kLongestPaste), input_time);
+  const auto origin = clipboard::OwnsClipboardText(mode) ? calc::PasteOrigin::kThisProgram
+                                                         : calc::PasteOrigin::kOtherProgram;
+  const clipboard::ClipboardText pasted =
+      clipboard::ReadClipboardText(mode, static_cast<qsizetype>(calc::kLongestPaste), input_time);
   if (pasted.too_long || pasted.no_text ||
       !form.PasteNumber(pasted.text.toStdString(), DecimalSeparator(), origin, DesktopCurrency())) {
     QApplication::beep();

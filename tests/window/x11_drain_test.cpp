@@ -1,11 +1,11 @@
-#include "window/x11_drain.h"
+#include "clipboard/x11_drain.h"
 
 #include <QGuiApplication>
 #include <QTest>
 #include <optional>
 
+#include "clipboard/x11_exchange.h"
 #include "script_owner.h"
-#include "window/x11_exchange.h"
 
 // A text piece by piece, drained on the event loop once the reader let it go, against the
 // scripted owner on an X server of the test's own (x_session.sh): each way a drain ends.
@@ -18,8 +18,8 @@ class X11DrainTest : public QObject {
   void aDrainStartedAsTheLastEndsRuns();
 };
 
-using End = window::SelectionDrain::End;
-using Limits = window::SelectionDrain::Limits;
+using End = clipboard::SelectionDrain::End;
+using Limits = clipboard::SelectionDrain::Limits;
 using std::chrono::milliseconds;
 
 // What happens once the drain took the first piece.
@@ -52,25 +52,25 @@ void X11DrainTest::ends() {
   QVERIFY(scripted.Start(owner));
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   QVERIFY(x11 != nullptr);
-  const xcb_atom_t clipboard = window::InternAtom(x11->connection(), "CLIPBOARD");
-  const window::SelectionHolder holder{clipboard,
-                                       window::SelectionOwner(x11->connection(), clipboard)};
-  auto exchange = window::SelectionExchange::Open(nullptr, holder);
+  const xcb_atom_t clipboard = clipboard::InternAtom(x11->connection(), "CLIPBOARD");
+  const clipboard::SelectionHolder holder{clipboard,
+                                          clipboard::SelectionOwner(x11->connection(), clipboard)};
+  auto exchange = clipboard::SelectionExchange::Open(nullptr, holder);
   QVERIFY(exchange != nullptr);
-  const auto deadline = window::XClock::now() + std::chrono::seconds(10);
+  const auto deadline = clipboard::XClock::now() + std::chrono::seconds(10);
   const auto time = exchange->ServerTime(deadline);
   QVERIFY(time.has_value());
-  QCOMPARE(exchange->Ask(window::InternAtom(x11->connection(), "UTF8_STRING"), *time, deadline),
-           window::SelectionExchange::Answer::kProperty);
+  QCOMPARE(exchange->Ask(clipboard::InternAtom(x11->connection(), "UTF8_STRING"), *time, deadline),
+           clipboard::SelectionExchange::Answer::kProperty);
   const auto announcement = exchange->Take(1);
   QVERIFY(announcement != nullptr && announcement->type == exchange->incremental());
 
   std::optional<End> ended;
   int told = 0;
   const Limits limits{milliseconds(1000), milliseconds(cap_ms), milliseconds(200)};
-  QVERIFY(window::SelectionDrain::Start(
+  QVERIFY(clipboard::SelectionDrain::Start(
       std::move(exchange),
-      [&](const window::SelectionHolder& drained, End end) {
+      [&](const clipboard::SelectionHolder& drained, End end) {
         QCOMPARE(drained, holder);
         ended = end;
         ++told;
@@ -79,12 +79,12 @@ void X11DrainTest::ends() {
   // Start takes what has come already: an owner that sends its pieces as fast as they are taken
   // may be through before it returns. The owners that pause or go on always leave it running.
   if (!ended.has_value()) {
-    QVERIFY(window::SelectionDrain::Running(clipboard));
-    QVERIFY(window::SelectionDrain::Serves(holder));
+    QVERIFY(clipboard::SelectionDrain::Running(clipboard));
+    QVERIFY(clipboard::SelectionDrain::Serves(holder));
     // One drain for each selection: a second one is not started.
-    auto second = window::SelectionExchange::Open(nullptr, holder);
+    auto second = clipboard::SelectionExchange::Open(nullptr, holder);
     QVERIFY(second != nullptr);
-    QVERIFY(!window::SelectionDrain::Start(std::move(second), nullptr, limits));
+    QVERIFY(!clipboard::SelectionDrain::Start(std::move(second), nullptr, limits));
   } else {
     QVERIFY(then == Then::kNothing && ended == End::kLastPiece);
   }
@@ -100,7 +100,7 @@ void X11DrainTest::ends() {
   }
   QTRY_VERIFY_WITH_TIMEOUT(ended.has_value(), 30000);
   QTEST(*ended, "end");
-  QVERIFY(!window::SelectionDrain::Running(clipboard));
+  QVERIFY(!clipboard::SelectionDrain::Running(clipboard));
   QCOMPARE(told, 1);
 }
 
@@ -111,28 +111,28 @@ void X11DrainTest::aDrainStartedAsTheLastEndsRuns() {
   QVERIFY(scripted.Start({"incr-stall", "100"}));
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   QVERIFY(x11 != nullptr);
-  const xcb_atom_t clipboard = window::InternAtom(x11->connection(), "CLIPBOARD");
-  const window::SelectionHolder holder{clipboard,
-                                       window::SelectionOwner(x11->connection(), clipboard)};
-  auto first = window::SelectionExchange::Open(nullptr, holder);
-  auto next = window::SelectionExchange::Open(nullptr, holder);
+  const xcb_atom_t clipboard = clipboard::InternAtom(x11->connection(), "CLIPBOARD");
+  const clipboard::SelectionHolder holder{clipboard,
+                                          clipboard::SelectionOwner(x11->connection(), clipboard)};
+  auto first = clipboard::SelectionExchange::Open(nullptr, holder);
+  auto next = clipboard::SelectionExchange::Open(nullptr, holder);
   QVERIFY(first != nullptr && next != nullptr);
   bool started = false;
   bool ended = false;
   const Limits limits{milliseconds(500), milliseconds(60000), milliseconds(200)};
-  QVERIFY(window::SelectionDrain::Start(
+  QVERIFY(clipboard::SelectionDrain::Start(
       std::move(first),
-      [&](const window::SelectionHolder&, End) {
-        started = window::SelectionDrain::Start(
-            std::move(next), [&](const window::SelectionHolder&, End) { ended = true; },
+      [&](const clipboard::SelectionHolder&, End) {
+        started = clipboard::SelectionDrain::Start(
+            std::move(next), [&](const clipboard::SelectionHolder&, End) { ended = true; },
             {milliseconds(60000), milliseconds(60000), milliseconds(200)});
       },
       limits));
   QTRY_VERIFY_WITH_TIMEOUT(started, 30000);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QVERIFY(!ended);
-  QVERIFY(window::SelectionDrain::Running(clipboard));
-  QVERIFY(window::SelectionDrain::Serves(holder));
+  QVERIFY(clipboard::SelectionDrain::Running(clipboard));
+  QVERIFY(clipboard::SelectionDrain::Serves(holder));
   scripted.Stop();
   QTRY_VERIFY_WITH_TIMEOUT(ended, 30000);
 }

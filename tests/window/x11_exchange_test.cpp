@@ -1,4 +1,4 @@
-#include "window/x11_exchange.h"
+#include "clipboard/x11_exchange.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -22,8 +22,8 @@ class X11ExchangeTest : public QObject {
   // Opens an exchange with the clipboard's holder and asks for `target` with the server's time
   // now, or `time` where it is not 0.
   struct Asked {
-    std::unique_ptr<window::SelectionExchange> exchange;
-    window::SelectionExchange::Answer answer;
+    std::unique_ptr<clipboard::SelectionExchange> exchange;
+    clipboard::SelectionExchange::Answer answer;
   };
   Asked Ask(const char* target, xcb_timestamp_t time = 0) const;
 
@@ -31,7 +31,7 @@ class X11ExchangeTest : public QObject {
   xcb_atom_t clipboard_ = XCB_ATOM_NONE;
 };
 
-using Answer = window::SelectionExchange::Answer;
+using Answer = clipboard::SelectionExchange::Answer;
 
 namespace {
 
@@ -44,7 +44,7 @@ QByteArray Value(const xcb_get_property_reply_t& reply) {
 }
 
 QByteArray AtomName(xcb_connection_t* connection, xcb_atom_t atom) {
-  const window::XReply<xcb_get_atom_name_reply_t> reply(
+  const clipboard::XReply<xcb_get_atom_name_reply_t> reply(
       xcb_get_atom_name_reply(connection, xcb_get_atom_name(connection, atom), nullptr));
   return reply ? QByteArray(xcb_get_atom_name_name(reply.get()),
                             xcb_get_atom_name_name_length(reply.get()))
@@ -57,22 +57,23 @@ void X11ExchangeTest::initTestCase() {
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   QVERIFY(x11 != nullptr);
   connection_ = x11->connection();
-  clipboard_ = window::InternAtom(connection_, "CLIPBOARD");
+  clipboard_ = clipboard::InternAtom(connection_, "CLIPBOARD");
   QVERIFY(!qEnvironmentVariableIsEmpty("X_SCRIPT_OWNER"));
 }
 
 X11ExchangeTest::Asked X11ExchangeTest::Ask(const char* target, xcb_timestamp_t time) const {
-  const window::SelectionHolder holder{clipboard_, window::SelectionOwner(connection_, clipboard_)};
-  auto exchange = window::SelectionExchange::Open(nullptr, holder);
+  const clipboard::SelectionHolder holder{clipboard_,
+                                          clipboard::SelectionOwner(connection_, clipboard_)};
+  auto exchange = clipboard::SelectionExchange::Open(nullptr, holder);
   if (exchange == nullptr) {
     return {nullptr, Answer::kGone};
   }
-  const auto deadline = window::XClock::now() + kPatience;
+  const auto deadline = clipboard::XClock::now() + kPatience;
   if (time == 0) {
     time = exchange->ServerTime(deadline).value_or(0);
   }
-  const auto answer = exchange->Ask(window::InternAtom(connection_, target), time,
-                                    window::XClock::now() + std::chrono::seconds(3));
+  const auto answer = exchange->Ask(clipboard::InternAtom(connection_, target), time,
+                                    clipboard::XClock::now() + std::chrono::seconds(3));
   return {std::move(exchange), answer};
 }
 
@@ -184,17 +185,17 @@ void X11ExchangeTest::pieces() {
   QCOMPARE(asked.answer, Answer::kProperty);
   const auto& exchange = *asked.exchange;
   xcb_connection_t* connection = exchange.connection();
-  const xcb_atom_t other = window::InternAtom(connection, "X11_EXCHANGE_TEST_OTHER");
+  const xcb_atom_t other = clipboard::InternAtom(connection, "X11_EXCHANGE_TEST_OTHER");
   QVERIFY(exchange.Take(1) != nullptr);
   QByteArrayList taken;
   QList<std::uint32_t> after;
-  const auto deadline = window::XClock::now() + kPatience;
+  const auto deadline = clipboard::XClock::now() + kPatience;
   while (taken.size() < pieces.size()) {
     // Another property of the same window, changed before each piece.
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, exchange.window(), other,
                         XCB_ATOM_STRING, 8, 1, "x");
     xcb_flush(connection);
-    const window::XcbEvent event = exchange.Next(deadline);
+    const clipboard::XcbEvent event = exchange.Next(deadline);
     QVERIFY2(event != nullptr, "the next piece never came");
     QVERIFY(!exchange.Ends(event));
     if (!exchange.IsPiece(event)) {

@@ -1,4 +1,4 @@
-#include "window/x11_selection.h"
+#include "clipboard/x11_selection.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -28,7 +28,7 @@ struct Read {
 };
 
 Read ReadOnce(QClipboard::Mode mode, quint64 input_time) {
-  const auto read = window::ReadX11Selection(mode, kLongest, input_time);
+  const auto read = clipboard::ReadX11Selection(mode, kLongest, input_time);
   if (!read) {
     return {"(not on X11)"};
   }

@@ -1,4 +1,4 @@
-#include "window/x11_selection.h"
+#include "clipboard/x11_selection.h"
 
 #include <xcb/xcb.h>
 
@@ -11,13 +11,13 @@
 #include <string>
 #include <string_view>
 
-#include "window/x11_drain.h"
-#include "window/x11_exchange.h"
+#include "clipboard/x11_drain.h"
+#include "clipboard/x11_exchange.h"
 
 // After every Qt header: Xlib's macros (None, Status, Bool) would break Qt's.
 #include <X11/Xlib.h>
 
-namespace window {
+namespace clipboard {
 namespace {
 
 using namespace std::chrono_literals;
@@ -220,4 +220,4 @@ std::optional<ClipboardText> ReadX11Selection(QClipboard::Mode mode, qsizetype l
   return *reading.text;
 }
 
-}  // namespace window
+}  // namespace clipboard

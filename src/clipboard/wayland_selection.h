@@ -4,13 +4,13 @@
 #include <QtGlobal>
 #include <optional>
 
-#include "window/clipboard_text.h"
+#include "clipboard/clipboard_text.h"
 
-namespace window {
+namespace clipboard {
 
 // Another program's clipboard or primary selection under Wayland, read through data devices of
 // our own and bounded in length and time as it arrives. Nothing when the program does not run on
-// Wayland or the compositor lacks the protocol.
+// Wayland or the compositor lacks the protocol; an answer closed unwritten says so.
 std::optional<ClipboardText> ReadWaylandSelection(QClipboard::Mode mode, qsizetype longest);
 
-}  // namespace window
+}  // namespace clipboard

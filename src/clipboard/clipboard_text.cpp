@@ -1,16 +1,16 @@
-#include "window/clipboard_text.h"
+#include "clipboard/clipboard_text.h"
 
 #include <QGuiApplication>
 #include <QMimeData>
 
 #ifdef ZIFFERLO_X11
-#include "window/x11_selection.h"
+#include "clipboard/x11_selection.h"
 #endif
 #ifdef ZIFFERLO_WAYLAND_CLIPBOARD
-#include "window/wayland_selection.h"
+#include "clipboard/wayland_selection.h"
 #endif
 
-namespace window {
+namespace clipboard {
 namespace {
 
 // Without a reader of our own, Qt reads the clipboard whole and waits for it as long as Qt does;
@@ -39,11 +39,13 @@ ClipboardText ReadClipboardText(QClipboard::Mode mode, qsizetype longest, quint6
   Q_UNUSED(input_time);
 #endif
 #ifdef ZIFFERLO_WAYLAND_CLIPBOARD
-  if (auto text = ReadWaylandSelection(mode, longest)) {
+  // Weston serves only the offer it made last for a selection, which is Qt's, and closes every
+  // other offer's pipe unwritten: such an answer is asked again through Qt.
+  if (auto text = ReadWaylandSelection(mode, longest); text && !text->closed_unwritten) {
     return *std::move(text);
   }
 #endif
   return ReadThroughQt(mode, longest);
 }
 
-}  // namespace window
+}  // namespace clipboard

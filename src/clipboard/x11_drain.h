@@ -8,9 +8,9 @@
 #include <map>
 #include <memory>
 
-#include "window/x11_exchange.h"
+#include "clipboard/x11_exchange.h"
 
-namespace window {
+namespace clipboard {
 
 // A text sent piece by piece (INCR) that is too long for a number, or whose owner fell silent,
 // is still let finish, or some owners give up serving the selection altogether: each piece is
@@ -62,4 +62,4 @@ class SelectionDrain : public QObject {
   QTimer owner_check_;
 };
 
-}  // namespace window
+}  // namespace clipboard

@@ -1,4 +1,4 @@
-#include "window/wayland_data_device.h"
+#include "clipboard/wayland_data_device.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -15,7 +15,7 @@
 
 #include "primary-selection-unstable-v1-client-protocol.h"
 
-namespace window {
+namespace clipboard {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -265,7 +265,7 @@ WaylandDataDevice* WaylandDataDevice::Get() {
 }
 
 bool WaylandDataDevice::Sync(Clock::time_point deadline) {
-  return window::Sync(*objects_, deadline);
+  return clipboard::Sync(*objects_, deadline);
 }
 
 bool WaylandDataDevice::Has(QClipboard::Mode mode) const {
@@ -306,4 +306,4 @@ OwnedFd WaylandDataDevice::Receive(QClipboard::Mode mode, const std::string& typ
   return read_end;
 }
 
-}  // namespace window
+}  // namespace clipboard

@@ -1,9 +1,9 @@
-#include "window/x11_drain.h"
+#include "clipboard/x11_drain.h"
 
 #include <QCoreApplication>
 #include <utility>
 
-namespace window {
+namespace clipboard {
 
 std::map<xcb_atom_t, SelectionDrain*> SelectionDrain::running;
 
@@ -102,4 +102,4 @@ void SelectionDrain::Finish(End end) {
   deleteLater();
 }
 
-}  // namespace window
+}  // namespace clipboard

@@ -1,4 +1,4 @@
-#include "window/pipe_text.h"
+#include "clipboard/pipe_text.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -9,14 +9,11 @@
 #include <cerrno>
 #include <utility>
 
-namespace window {
+namespace clipboard {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using namespace std::chrono_literals;
 
-constexpr auto kLongestPause = 1000ms;
-constexpr auto kLongestDrain = 10s;
 // A drain returns to the event loop after this much, so that a fast writer never holds it.
 constexpr std::size_t kDrainedAtOnce = std::size_t{1} << 20;
 constexpr std::size_t kPiece = std::size_t{64} << 10;
@@ -75,24 +72,25 @@ PipeReading ReadPipe(int fd, std::size_t most, Clock::time_point deadline) {
   }
 }
 
-PipeDrain* PipeDrain::Start(OwnedFd fd, std::function<void(bool silent)> finished) {
-  auto* drain = new PipeDrain(std::move(fd), std::move(finished));
+PipeDrain* PipeDrain::Start(OwnedFd fd, std::function<void(End)> finished, Limits limits) {
+  auto* drain = new PipeDrain(std::move(fd), std::move(finished), limits);
   drain->Pump();
   return drain;
 }
 
-PipeDrain::PipeDrain(OwnedFd fd, std::function<void(bool silent)> finished)
+PipeDrain::PipeDrain(OwnedFd fd, std::function<void(End)> finished, Limits limits)
     : QObject(QCoreApplication::instance()),
       fd_(std::move(fd)),
       finished_(std::move(finished)),
+      limits_(limits),
       readable_(fd_.get(), QSocketNotifier::Read) {
   connect(&readable_, &QSocketNotifier::activated, this, &PipeDrain::Pump);
   pause_.setSingleShot(true);
-  pause_.start(kLongestPause);
-  connect(&pause_, &QTimer::timeout, this, [this] { Finish(true); });
+  pause_.start(limits_.pause);
+  connect(&pause_, &QTimer::timeout, this, [this] { Finish(End::kPause); });
   whole_.setSingleShot(true);
-  whole_.start(kLongestDrain);
-  connect(&whole_, &QTimer::timeout, this, [this] { Finish(true); });
+  whole_.start(limits_.whole);
+  connect(&whole_, &QTimer::timeout, this, [this] { Finish(End::kCap); });
 }
 
 void PipeDrain::Pump() {
@@ -104,7 +102,7 @@ void PipeDrain::Pump() {
     const ssize_t got = ::read(fd_.get(), thrown_away.data(), thrown_away.size());
     if (got > 0) {
       taken += static_cast<std::size_t>(got);
-      pause_.start(kLongestPause);
+      pause_.start(limits_.pause);
       continue;
     }
     if (got < 0 && errno == EINTR) {
@@ -113,12 +111,12 @@ void PipeDrain::Pump() {
     if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
       return;
     }
-    Finish(false);
+    Finish(End::kClosed);
     return;
   }
 }
 
-void PipeDrain::Finish(bool silent) {
+void PipeDrain::Finish(End end) {
   if (!fd_.valid()) {
     return;
   }
@@ -127,9 +125,9 @@ void PipeDrain::Finish(bool silent) {
   whole_.stop();
   fd_.Close();
   if (finished_) {
-    std::exchange(finished_, nullptr)(silent);
+    std::exchange(finished_, nullptr)(end);
   }
   deleteLater();
 }
 
-}  // namespace window
+}  // namespace clipboard

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-namespace window {
+namespace clipboard {
 
 using XClock = std::chrono::steady_clock;
 
@@ -100,4 +100,4 @@ class SelectionExchange {
 // The type of an event, without the flag of one sent by another client.
 inline int EventType(const XcbEvent& event) { return event->response_type & 0x7f; }
 
-}  // namespace window
+}  // namespace clipboard

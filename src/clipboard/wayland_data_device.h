@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "window/pipe_text.h"
+#include "clipboard/pipe_text.h"
 
-namespace window {
+namespace clipboard {
 
 // What another program offers as the clipboard or the primary selection: the types it can be had
 // as, and a number that tells this offer from every other one, for as long as the program runs.
@@ -56,4 +56,4 @@ class WaylandDataDevice {
   Objects* objects_;
 };
 
-}  // namespace window
+}  // namespace clipboard

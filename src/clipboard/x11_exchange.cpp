@@ -1,4 +1,4 @@
-#include "window/x11_exchange.h"
+#include "clipboard/x11_exchange.h"
 
 #include <poll.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-namespace window {
+namespace clipboard {
 
 xcb_atom_t InternAtom(xcb_connection_t* connection, std::string_view name) {
   const XReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
@@ -137,4 +137,4 @@ bool SelectionExchange::Ends(const XcbEvent& event) const {
          reinterpret_cast<xcb_destroy_notify_event_t*>(event.get())->window == holder_.owner;
 }
 
-}  // namespace window
+}  // namespace clipboard

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-namespace window {
+namespace clipboard {
 
 // The text on the clipboard or in the primary selection, when it is at most `longest`
 // characters long. A longer text is not read (`too_long`), and another program's clipboard under
@@ -16,10 +16,15 @@ struct ClipboardText {
   QString text;
   bool too_long = false;
   bool no_text = false;  // nothing offered as text: no owner, or an owner without a text target
+  // The owner's answer was closed before anything was written (a compositor that serves only the
+  // offer it made last does so); which reader is asked then is ReadClipboardText's to decide.
+  bool closed_unwritten = false;
 };
 
 // `input_time` is the time of the key or click that asks for the text, as its event gives it
-// (0: not known; the time is then asked of the X server).
+// (0: not known; the time is then asked of the X server). Which reader serves the paste is
+// decided here alone: this program's own text through Qt, another program's through the bounded
+// reader of the platform where there is one, through Qt where there is none.
 ClipboardText ReadClipboardText(QClipboard::Mode mode, qsizetype longest, quint64 input_time = 0);
 
 // The text, or none and `too_long` when it is longer than `longest` characters.
@@ -48,4 +53,4 @@ inline bool OwnsClipboardText(QClipboard::Mode mode) {
   return mode == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard();
 }
 
-}  // namespace window
+}  // namespace clipboard

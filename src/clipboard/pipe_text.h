@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-namespace window {
+namespace clipboard {
 
 // A file descriptor of our own, closed with it.
 class OwnedFd {
@@ -49,12 +49,19 @@ PipeReading ReadPipe(int fd, std::size_t most, std::chrono::steady_clock::time_p
 
 // Takes what is still coming through a pipe and throws it away, on the event loop, so that the
 // writer can finish without anything held for it: a piece at a time into one small buffer. Ends
-// when the writer closes the pipe, after a pause of a second, or after ten seconds in all, and
-// then tells `finished` whether the writer fell silent (a pause, or the whole time used) and
-// deletes itself. Invariant: while it runs it owns the pipe, which it closes when it ends.
+// when the writer closes the pipe, after a pause, or at a cap on its whole time, then tells
+// `finished` how, once, and deletes itself. Invariant: while it runs it owns the pipe, which it
+// closes when it ends.
 class PipeDrain : public QObject {
  public:
-  static PipeDrain* Start(OwnedFd fd, std::function<void(bool silent)> finished);
+  enum class End { kClosed, kPause, kCap };
+  struct Limits {
+    std::chrono::milliseconds pause;
+    std::chrono::milliseconds whole;
+  };
+  static constexpr Limits kLimits{std::chrono::seconds(1), std::chrono::seconds(10)};
+
+  static PipeDrain* Start(OwnedFd fd, std::function<void(End)> finished, Limits limits = kLimits);
 
   PipeDrain(const PipeDrain&) = delete;
   PipeDrain& operator=(const PipeDrain&) = delete;
@@ -63,15 +70,16 @@ class PipeDrain : public QObject {
   ~PipeDrain() override = default;
 
  private:
-  PipeDrain(OwnedFd fd, std::function<void(bool silent)> finished);
+  PipeDrain(OwnedFd fd, std::function<void(End)> finished, Limits limits);
   void Pump();
-  void Finish(bool silent);
+  void Finish(End end);
 
   OwnedFd fd_;
-  std::function<void(bool silent)> finished_;
+  std::function<void(End)> finished_;
+  Limits limits_;
   QSocketNotifier readable_;
   QTimer pause_;
   QTimer whole_;
 };
 
-}  // namespace window
+}  // namespace clipboard

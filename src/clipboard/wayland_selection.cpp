@@ -1,4 +1,4 @@
-#include "window/wayland_selection.h"
+#include "clipboard/wayland_selection.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "window/pipe_text.h"
-#include "window/wayland_data_device.h"
+#include "clipboard/pipe_text.h"
+#include "clipboard/wayland_data_device.h"
 
-namespace window {
+namespace clipboard {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -60,9 +60,9 @@ void Drain(QClipboard::Mode mode, std::uint64_t offer, OwnedFd pipe) {
     return;
   }
   memory.draining = offer;
-  PipeDrain::Start(std::move(pipe), [mode, offer](bool silent) {
+  PipeDrain::Start(std::move(pipe), [mode, offer](PipeDrain::End end) {
     MemoryOf(mode).draining = 0;
-    if (silent) {
+    if (end != PipeDrain::End::kClosed) {
       Stall(mode, offer);
     }
   });
@@ -123,10 +123,8 @@ std::optional<ClipboardText> ReadWaylandSelection(QClipboard::Mode mode, qsizety
   const PipeReading reading = ReadPipe(pipe.get(), bytes, deadline);
   switch (reading.end) {
     case PipeReading::End::kClosed:
-      // Weston serves only the offer it made last for a selection, which is Qt's, and closes
-      // every other offer's pipe unwritten: an empty answer is asked again through Qt.
       if (reading.bytes.empty()) {
-        return std::nullopt;
+        return ClipboardText{{}, false, false, true};
       }
       return DecodedText(reading.bytes, *type == "STRING", longest);
     case PipeReading::End::kTooLong:
@@ -142,4 +140,4 @@ std::optional<ClipboardText> ReadWaylandSelection(QClipboard::Mode mode, qsizety
   return ClipboardText{};
 }
 
-}  // namespace window
+}  // namespace clipboard
