@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/digits.h"
 #include "calc/number_text.h"
 
 namespace calc {
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Takes the longest run of digits off the front of the text; true when there was one.
 bool TakeDigits(std::string_view& text) {

@@ -7,6 +7,7 @@
 #include <limits>
 #include <system_error>
 
+#include "calc/digits.h"
 #include "calc/double_from_chars.h"
 
 namespace calc {
@@ -15,8 +16,6 @@ namespace {
 constexpr int kSignificantDigits = 15;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // from_chars leaves the value alone when it is out of range; whether that means overflow or
 // underflow follows from the decimal order of the text: the position of its first significant

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "calc/digits.h"
 #include "calc/display_text.h"
 #include "calc/number_text.h"
 #include "calc/pasted_marks.h"
@@ -11,8 +12,6 @@
 
 namespace calc {
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::size_t CharacterCount(std::string_view text) {
   return static_cast<std::size_t>(std::ranges::count_if(text, StartsCharacter));

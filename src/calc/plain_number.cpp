@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "calc/digits.h"
 #include "calc/number_text.h"
 #include "calc/pasted_marks.h"
 
 namespace calc {
 
 std::optional<std::string> PlainNumber(std::string_view display_text, char decimal_separator) {
-  if (std::ranges::none_of(display_text, [](char c) { return c >= '0' && c <= '9'; })) {
+  if (std::ranges::none_of(display_text, IsDigit)) {
     return std::nullopt;
   }
   std::string plain = WriteNumber(ReadNumber(display_text));

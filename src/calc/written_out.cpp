@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <iterator>
 #include <system_error>
 
+#include "calc/digits.h"
+
 namespace calc {
-namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-}  // namespace
-
 std::string WrittenOut(std::string_view entry) {
   const auto e = entry.find('E');
   if (e == std::string_view::npos) {

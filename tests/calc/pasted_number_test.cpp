@@ -70,19 +70,24 @@ struct LocalePasteCase {
   char separator;
   calc::PasteOrigin origin;
   std::optional<double> value;  // nothing: not a number
+  std::string desktop_currency = "";
 };
 
 void PrintTo(const LocalePasteCase& paste_case, std::ostream* os) {
   calc_test::PrintShortText(paste_case.text, os);
   *os << " with '" << paste_case.separator << "' from "
       << (paste_case.origin == calc::PasteOrigin::kThisProgram ? "here" : "elsewhere");
+  if (!paste_case.desktop_currency.empty()) {
+    *os << " and " << paste_case.desktop_currency;
+  }
 }
 
 class LocalePasteCases : public testing::TestWithParam<LocalePasteCase> {};
 
 TEST_P(LocalePasteCases, ReadsTheValueOrNothing) {
   const auto& paste = GetParam();
-  const auto plain = calc::ReadPastedNumber(paste.text, paste.separator, paste.origin);
+  const auto plain =
+      calc::ReadPastedNumber(paste.text, paste.separator, paste.origin, paste.desktop_currency);
   ASSERT_EQ(plain.has_value(), paste.value.has_value()) << plain.value_or("(nothing)");
   if (plain) {
     EXPECT_EQ(calc::ReadNumber(*plain), *paste.value) << *plain;
@@ -227,88 +232,76 @@ struct CurrencyPasteCase {
   std::optional<double> value;  // nothing: not a number
 };
 
-void PrintTo(const CurrencyPasteCase& paste_case, std::ostream* os) {
-  calc_test::PrintShortText(paste_case.text, os);
-  *os << " with '" << paste_case.separator << "' and " << paste_case.desktop_currency;
-}
-
-class CurrencyPasteCases : public testing::TestWithParam<CurrencyPasteCase> {};
-
-TEST_P(CurrencyPasteCases, ReadsTheValueOrNothing) {
-  const auto& paste = GetParam();
-  const auto plain =
-      calc::ReadPastedNumber(paste.text, paste.separator, kElsewhere, paste.desktop_currency);
-  ASSERT_EQ(plain.has_value(), paste.value.has_value()) << plain.value_or("(nothing)");
-  if (plain) {
-    EXPECT_EQ(calc::ReadNumber(*plain), *paste.value) << *plain;
+std::vector<LocalePasteCase> FromElsewhere(const std::vector<CurrencyPasteCase>& prices) {
+  std::vector<LocalePasteCase> cases;
+  for (const auto& [text, separator, currency, value] : prices) {
+    cases.push_back({text, separator, kElsewhere, value, currency});
   }
+  return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(GermanDesktop, CurrencyPasteCases,
-                         testing::ValuesIn(std::vector<CurrencyPasteCase>{
-                             {"$12,500", ',', "€", 12500},      {"£1,250", ',', "€", 1250},
-                             {"¥1,234", ',', "€", 1234},        {"JPY 1,000", ',', "€", 1000},
-                             {"USD 12,500", ',', "€", 12500},   {"US$ 1,234.50", ',', "€", 1234.5},
-                             {"us$1,000", ',', "€", 1000},      {"-$1,000", ',', "€", -1000},
-                             {"$12.50", ',', "€", 12.5},        {"$12,50", ',', "€", 12.5},
-                             {"$ 1.234", ',', "€", 1.234},      {"gbp 1.000", ',', "€", 1},
-                             {"1.000 €", ',', "€", 1000},       {"1.234 EUR", ',', "€", 1234},
-                             {"1.234,56 €", ',', "€", 1234.56}, {"€ 1.000", ',', "€", 1000},
-                             {"CHF 1.000", ',', "€", 1000},     {"1,000 $", ',', "€", 1},
-                             {"1.000", ',', "€", 1000},         {"1,000", ',', "€", 1}}));
+INSTANTIATE_TEST_SUITE_P(GermanDesktop, LocalePasteCases,
+                         testing::ValuesIn(FromElsewhere(
+                             {{"$12,500", ',', "€", 12500},      {"£1,250", ',', "€", 1250},
+                              {"¥1,234", ',', "€", 1234},        {"JPY 1,000", ',', "€", 1000},
+                              {"USD 12,500", ',', "€", 12500},   {"US$ 1,234.50", ',', "€", 1234.5},
+                              {"us$1,000", ',', "€", 1000},      {"-$1,000", ',', "€", -1000},
+                              {"$12.50", ',', "€", 12.5},        {"$12,50", ',', "€", 12.5},
+                              {"$ 1.234", ',', "€", 1.234},      {"gbp 1.000", ',', "€", 1},
+                              {"1.000 €", ',', "€", 1000},       {"1.234 EUR", ',', "€", 1234},
+                              {"1.234,56 €", ',', "€", 1234.56}, {"€ 1.000", ',', "€", 1000},
+                              {"CHF 1.000", ',', "€", 1000},     {"1,000 $", ',', "€", 1},
+                              {"1.000", ',', "€", 1000},         {"1,000", ',', "€", 1}})));
 
-INSTANTIATE_TEST_SUITE_P(EnglishDesktop, CurrencyPasteCases,
-                         testing::ValuesIn(std::vector<CurrencyPasteCase>{
-                             {"1.000 €", '.', "$", 1000},
-                             {"1.234 EUR", '.', "$", 1234},
-                             {"-1.000 eur", '.', "$", -1000},
-                             {"12,50 €", '.', "$", 12.5},
-                             {"€ 12.50", '.', "$", 12.5},
-                             {"€1,234.56", '.', "$", 1234.56},
-                             {"€ 1,000", '.', "$", 1000},
-                             {"€ 1.000", '.', "$", 1},
-                             {"$1,000", '.', "$", 1000},
-                             {"$1.000", '.', "$", 1},
-                             {"CHF 1,000", '.', "$", 1000},
-                             {"1.000 Fr.", '.', "$", 1},
-                             {"1,000", '.', "$", 1000},
-                             {"1.000", '.', "$", 1}}));
+INSTANTIATE_TEST_SUITE_P(EnglishDesktop, LocalePasteCases,
+                         testing::ValuesIn(FromElsewhere({{"1.000 €", '.', "$", 1000},
+                                                          {"1.234 EUR", '.', "$", 1234},
+                                                          {"-1.000 eur", '.', "$", -1000},
+                                                          {"12,50 €", '.', "$", 12.5},
+                                                          {"€ 12.50", '.', "$", 12.5},
+                                                          {"€1,234.56", '.', "$", 1234.56},
+                                                          {"€ 1,000", '.', "$", 1000},
+                                                          {"€ 1.000", '.', "$", 1},
+                                                          {"$1,000", '.', "$", 1000},
+                                                          {"$1.000", '.', "$", 1},
+                                                          {"CHF 1,000", '.', "$", 1000},
+                                                          {"1.000 Fr.", '.', "$", 1},
+                                                          {"1,000", '.', "$", 1000},
+                                                          {"1.000", '.', "$", 1}})));
 
 // Where the desktop's currency is "$", a price in it is written as the desktop writes numbers;
 // "US$" and "USD" are the dollar all the same.
-INSTANTIATE_TEST_SUITE_P(ArgentineDesktop, CurrencyPasteCases,
-                         testing::ValuesIn(std::vector<CurrencyPasteCase>{
-                             {"$ 1.234,56", ',', "$", 1234.56},
-                             {"$ 1.234", ',', "$", 1234},
-                             {"$1,234", ',', "$", 1.234},
-                             {"US$ 1,234", ',', "$", 1234},
-                             {"USD 1.000", ',', "$", 1}}));
+INSTANTIATE_TEST_SUITE_P(ArgentineDesktop, LocalePasteCases,
+                         testing::ValuesIn(FromElsewhere({{"$ 1.234,56", ',', "$", 1234.56},
+                                                          {"$ 1.234", ',', "$", 1234},
+                                                          {"$1,234", ',', "$", 1.234},
+                                                          {"US$ 1,234", ',', "$", 1234},
+                                                          {"USD 1.000", ',', "$", 1}})));
 
 // The Swiss mark U+2019 groups wherever "'" does.
-INSTANTIATE_TEST_SUITE_P(SwissGrouping, CurrencyPasteCases,
-                         testing::ValuesIn(std::vector<CurrencyPasteCase>{
-                             {"1’234.50", '.', "CHF", 1234.5},
-                             {"CHF 1’234.50", '.', "CHF", 1234.5},
-                             {"Fr. 1’234.–", '.', "CHF", 1234},
-                             {"1’234’567", ',', "€", 1234567},
-                             {"-1’000", '.', "CHF", -1000},
-                             {"1’234,50", ',', "€", 1234.5},
-                             // Grouped by threes with one mark, as the other marks are.
-                             {"1’234'567", '.', "CHF", {}},
-                             {"1’23’456", '.', "CHF", {}},
-                             {"12’3", '.', "CHF", {}},
-                             {"’123", '.', "CHF", {}},
-                             {"1’234.5’6", '.', "CHF", {}}}));
+INSTANTIATE_TEST_SUITE_P(
+    SwissGrouping, LocalePasteCases,
+    testing::ValuesIn(FromElsewhere({{"1’234.50", '.', "CHF", 1234.5},
+                                     {"CHF 1’234.50", '.', "CHF", 1234.5},
+                                     {"Fr. 1’234.–", '.', "CHF", 1234},
+                                     {"1’234’567", ',', "€", 1234567},
+                                     {"-1’000", '.', "CHF", -1000},
+                                     {"1’234,50", ',', "€", 1234.5},
+                                     // Grouped by threes with one mark, as the other marks are.
+                                     {"1’234'567", '.', "CHF", {}},
+                                     {"1’23’456", '.', "CHF", {}},
+                                     {"12’3", '.', "CHF", {}},
+                                     {"’123", '.', "CHF", {}},
+                                     {"1’234.5’6", '.', "CHF", {}}})));
 
 // An ambiguous or wrong price is refused in every locale, as any other text that is no number.
-INSTANTIATE_TEST_SUITE_P(RefusedPrices, CurrencyPasteCases,
-                         testing::ValuesIn(std::vector<CurrencyPasteCase>{
-                             {"US$", '.', "$", {}},
-                             {"$ $5", '.', "$", {}},
-                             {"$1,000 €", ',', "€", {}},
-                             {"US$ 1,23,456", '.', "$", {}},
-                             {"1.000.00 €", ',', "€", {}},
-                             {"$ 1,000.000,5", ',', "€", {}}}));
+INSTANTIATE_TEST_SUITE_P(RefusedPrices, LocalePasteCases,
+                         testing::ValuesIn(FromElsewhere({{"US$", '.', "$", {}},
+                                                          {"$ $5", '.', "$", {}},
+                                                          {"$1,000 €", ',', "€", {}},
+                                                          {"US$ 1,23,456", '.', "$", {}},
+                                                          {"1.000.00 €", ',', "€", {}},
+                                                          {"$ 1,000.000,5", ',', "€", {}}})));
 
 // What the display shows reads as the display means it, in every locale and from anywhere.
 INSTANTIATE_TEST_SUITE_P(DisplayShapes, LocalePasteCases, testing::ValuesIn([] {
