@@ -80,7 +80,7 @@ void WatchMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 
 // Once running, Qt warns when the X server went away, then calls exit() under a live
 // QApplication; ending at once with a line of our own leaves no exit handler to race with.
-// The match is on Qt's own wording, which a new Qt may change: tests/window/real_window_test.sh
+// The match is on Qt's own wording, which a new Qt may change: tests/system/real_window_test.sh
 // ends the X server under the window (idle, under a drain, during a paste) and expects this line.
 void WatchConnection(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (text.startsWith("The X11 connection broke")) {

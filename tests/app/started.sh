@@ -6,8 +6,8 @@
 # the window rather than give the program a fixed time. The window must then keep running for
 # $lived seconds at least, which a loaded machine cannot make it fail; stop_window PID ends the
 # program and fails unless it was still running.
-# shellcheck source=tests/window/await.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../window/await.sh"
+# shellcheck source=tests/support/await.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/await.sh"
 # shellcheck disable=SC2034 # for the tests that source this
 lived=2
 # shellcheck disable=SC2034

@@ -11,7 +11,7 @@ build_prefix=$3
 dll_dir=$4
 export LC_ALL=C.UTF-8
 
-source "$(dirname "$0")/../window/wine_session.sh"
+source "$(dirname "$0")/../support/wine_session.sh"
 
 start_xvfb 800x600
 start_wine_prefix "$build_prefix"

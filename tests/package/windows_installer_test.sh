@@ -10,7 +10,7 @@ set -euo pipefail
 build=$1
 wine=$2
 build_prefix=$3
-source "$(dirname "$0")/../window/wine_session.sh"
+source "$(dirname "$0")/../support/wine_session.sh"
 
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
 # Compressed with zlib, the installer is made in a seventh of the time LZMA takes.

@@ -1,7 +1,6 @@
 # The installed folder holds every file the program needs, runs with no other DLL, and holds one
 # C++ runtime; the installer installs for one user and for all, starts the program from there,
 # and its uninstaller leaves nothing behind; the ZIP holds the same folder.
-set(wine_tests ${PROJECT_SOURCE_DIR}/tests/window)
 add_test(NAME windows_folder_test
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_folder_test.sh ${PROJECT_BINARY_DIR} ${CMAKE_OBJDUMP}
           ${ZIFFERLO_WINE} ${PROJECT_BINARY_DIR}/wine)

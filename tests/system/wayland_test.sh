@@ -8,8 +8,8 @@ desktop_entry=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
 skip() { echo "SKIP: $*"; exit 77; }
 command -v weston >/dev/null || skip "weston is not installed"
-# shellcheck source=tests/window/await.sh
-source "$(dirname "$0")/await.sh"
+# shellcheck source=tests/support/await.sh
+source "$(dirname "$0")/../support/await.sh"
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
@@ -35,8 +35,8 @@ log=$runtime/zifferlo.log
 env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 \
   "$zifferlo" >"$log" 2>&1 &
 app=$!
-# shellcheck source=tests/window/wayland_log.sh
-source "$(dirname "$0")/wayland_log.sh"
+# shellcheck source=tests/support/wayland_log.sh
+source "$(dirname "$0")/../support/wayland_log.sh"
 await shown || fail "the window was never shown"
 
 id=$(basename "$desktop_entry" .desktop)

@@ -1,7 +1,7 @@
 # Sourced by the tests that need a real X server. start_xvfb WIDTHxHEIGHT starts one on a display
 # of its own choosing (-displayfd, so tests running side by side never clash), exports DISPLAY and
 # keeps the server's pid in $xvfb; stop_xvfb ends it. Needs $work, a scratch folder, and fail.
-# shellcheck source=tests/window/await.sh
+# shellcheck source=tests/support/await.sh
 source "$(dirname "${BASH_SOURCE[0]}")/await.sh"
 xvfb=""
 start_xvfb() {

@@ -3,9 +3,9 @@
 # scratch folder $work, fail, and on exit the program the test started ($app, if set) ended
 # first, then the Wine prefix's server, the X server and the folder. The test starts the X
 # server and the prefix itself (start_xvfb, start_wine_prefix), once $wine is set.
-# shellcheck source=tests/window/xvfb.sh
+# shellcheck source=tests/support/xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
-# shellcheck source=tests/window/wine_prefix.sh
+# shellcheck source=tests/support/wine_prefix.sh
 source "$(dirname "${BASH_SOURCE[0]}")/wine_prefix.sh"
 
 work=$(mktemp -d)

@@ -5,7 +5,7 @@
 set -euo pipefail
 zifferlo=$1
 
-source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/../support/xvfb.sh"
 
 work=$(mktemp -d)
 app=""

@@ -12,8 +12,8 @@ set -euo pipefail
 zifferlo=$1
 clipboard_manager=$2
 
-# shellcheck source=tests/window/xvfb.sh
-source "$(dirname "$0")/xvfb.sh"
+# shellcheck source=tests/support/xvfb.sh
+source "$(dirname "$0")/../support/xvfb.sh"
 
 work=$(mktemp -d)
 first_pid=""

@@ -7,7 +7,7 @@ zifferlo=$1
 desktop_entry=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/../support/xvfb.sh"
 
 work=$(mktemp -d)
 app=""

@@ -14,7 +14,7 @@ done
 export LC_ALL=C.UTF-8
 
 work=$(mktemp -d)
-source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/../support/xvfb.sh"
 weston_pid=""
 app=""
 cleanup() {
@@ -39,8 +39,8 @@ export WAYLAND_DISPLAY=$socket
 log=$work/zifferlo.log
 env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$zifferlo" >"$log" 2>&1 &
 app=$!
-# shellcheck source=tests/window/wayland_log.sh
-source "$(dirname "$0")/wayland_log.sh"
+# shellcheck source=tests/support/wayland_log.sh
+source "$(dirname "$0")/../support/wayland_log.sh"
 await focused || fail "the window never had the keyboard"
 
 from=$(lines)

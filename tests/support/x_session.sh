@@ -12,7 +12,7 @@ if ! command -v dbus-run-session >/dev/null || [ ! -x "$launcher" ]; then
   exit 77
 fi
 work=$(mktemp -d)
-# shellcheck source=tests/window/xvfb.sh
+# shellcheck source=tests/support/xvfb.sh
 source "$(dirname "$0")/xvfb.sh"
 trap 'stop_xvfb; rm -rf "$work"' EXIT
 start_xvfb 640x480

@@ -12,7 +12,7 @@ dll_dir=$4
 # The copy writes the locale's decimal separator: this test reads numbers with a point.
 export LC_ALL=C.UTF-8
 
-source "$(dirname "$0")/wine_session.sh"
+source "$(dirname "$0")/../support/wine_session.sh"
 
 start_xvfb 1024x768
 start_wine_prefix "$build_prefix"

@@ -16,8 +16,8 @@ skip() { echo "SKIP: $*"; exit 77; }
 for tool in sway wtype wl-copy wl-paste; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
-# shellcheck source=tests/window/await.sh
-source "$(dirname "$0")/await.sh"
+# shellcheck source=tests/support/await.sh
+source "$(dirname "$0")/../support/await.sh"
 # Copies write the locale's decimal separator: this test reads them with a point.
 export LC_ALL=C.UTF-8
 
@@ -74,8 +74,8 @@ await grep -q '^ready' "$work/pointer.out" || fail "the pointer did not start: $
 log=$work/zifferlo.log
 QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$zifferlo" >"$log" 2>&1 &
 app=$!
-# shellcheck source=tests/window/wayland_log.sh
-source "$(dirname "$0")/wayland_log.sh"
+# shellcheck source=tests/support/wayland_log.sh
+source "$(dirname "$0")/../support/wayland_log.sh"
 await focused || fail "the window never had the keyboard"
 
 # take ARGS...: the scripted owner takes the clipboard, and the window, which has the keyboard

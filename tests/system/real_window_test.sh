@@ -16,7 +16,7 @@ window_watch=$4
 # Copies write the locale's decimal separator: this test reads them with a point.
 export LC_ALL=C.UTF-8
 
-source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/../support/xvfb.sh"
 
 work=$(mktemp -d)
 app=""
