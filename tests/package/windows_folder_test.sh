@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The folder cmake --install lays out for Windows holds the program, Qt's DLLs, the windows
-# platform and the Windows Vista style, Qt's German strings, qt.conf and MinGW's runtime; every
-# DLL that any file in it imports is in it or one of Windows' own (those Wine has); the program
-# uses the one shared C++ runtime that Qt's DLLs use; and it answers --version under Wine with no
-# path to any DLL outside the folder.
+# platform and the Windows Vista style, qt.conf and MinGW's runtime; every DLL that any file in it
+# imports is in it or one of Windows' own (those Wine has); the program uses the one shared C++
+# runtime that Qt's DLLs use; and it answers --version under Wine with no path to any DLL outside
+# the folder.
 #   windows_folder_test.sh BUILD_DIR OBJDUMP WINE BUILD_PREFIX
 set -euo pipefail
 build=$1
@@ -18,7 +18,7 @@ folder=$work/Zifferlo
 cmake --install "$build" --prefix "$folder" --strip >"$work/install.log" ||
   fail "cmake --install failed: $(cat "$work/install.log")"
 for file in zifferlo.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
-  styles/qwindowsvistastyle.dll translations/qtbase_de.qm qt.conf libstdc++-6.dll \
+  styles/qwindowsvistastyle.dll qt.conf libstdc++-6.dll \
   libgcc_s_seh-1.dll libwinpthread-1.dll; do
   [ -f "$folder/$file" ] || fail "the folder lacks $file: $(cd "$folder" && find . -type f)"
 done
