@@ -3,7 +3,8 @@
 # platform and the Windows Vista style, qt.conf and MinGW's runtime; every DLL that any file in it
 # imports is in it or one of Windows' own (those Wine has); the program uses the one shared C++
 # runtime that Qt's DLLs use; and it answers --version under Wine with no path to any DLL outside
-# the folder.
+# the folder, and a wrong command line in Qt's German under a German locale, from the strings
+# built into it.
 #   windows_folder_test.sh BUILD_DIR OBJDUMP WINE BUILD_PREFIX
 set -euo pipefail
 build=$1
@@ -42,4 +43,12 @@ version=$(env -u WINEPATH WINEPREFIX="$build_prefix" WINEDEBUG=-all \
   WINEDLLOVERRIDES="mscoree,mshtml=" "$wine" "$folder/zifferlo.exe" --version </dev/null 2>&1) ||
   fail "zifferlo.exe --version failed from the folder: $version"
 [ "$(tr -d '\r' <<<"$version")" = "zifferlo 1.0.0" ] || fail "--version said '$version'"
+# Qt's German, of which the folder holds no file, is the program's own.
+status=0
+error=$(env -u WINEPATH WINEPREFIX="$build_prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
+  LC_ALL=de_DE.UTF-8 "$wine" "$folder/zifferlo.exe" -platform </dev/null 2>&1) || status=$?
+if [ "$status" -ne 2 ] ||
+  [ "$(tr -d '\r' <<<"$error" | head -n 1)" != "zifferlo: Nach '-platform' fehlt der Wert." ]; then
+  fail "-platform under a German locale: status $status, '$error'"
+fi
 echo "the folder: $(find "$folder" -type f | wc -l) files, $(du -sk "$folder" | cut -f1) KiB"
