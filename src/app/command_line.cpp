@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "app/command_line_language.h"
 #include "app/keyboard_help.h"
@@ -76,6 +78,22 @@ void Print(std::FILE* stream, const QString& text) {
   std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
+// An answer that could not be written whole fails, with the reason, as GNU programs fail.
+int PrintAnswer(const QString& text) {
+  errno = 0;
+  Print(stdout, text);
+  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
+    return 0;
+  }
+  const int error = errno;
+  QString line = "zifferlo: " + CommandLine::tr("write error");
+  if (error != 0) {
+    line += ": " + QString::fromLocal8Bit(std::strerror(error));
+  }
+  Print(stderr, line + '\n');
+  return 1;
+}
+
 struct Options {
   QCommandLineOption help;
   QCommandLineOption version;
@@ -143,11 +161,9 @@ std::optional<int> AnswerCommandLine(int& argc, char* argv[]) {
     return kUsageStatus;
   }
   if (parser.isSet(version)) {
-    Print(stdout, QString("zifferlo %1\n").arg(ZIFFERLO_VERSION));
-    return 0;
+    return PrintAnswer(QString("zifferlo %1\n").arg(ZIFFERLO_VERSION));
   }
-  Print(stdout, parser.helpText() + KeyboardHelp(language.german()));
-  return 0;
+  return PrintAnswer(parser.helpText() + KeyboardHelp(language.german()));
 }
 
 }  // namespace app

@@ -12,6 +12,10 @@
         <translation>Mehr steht in der Handbuchseite zifferlo(1).</translation>
     </message>
     <message>
+        <source>write error</source>
+        <translation>Schreibfehler</translation>
+    </message>
+    <message>
         <source>A small desktop calculator: one window with a one-line display and nineteen
 buttons. It takes no arguments besides Qt&apos;s standard options, such as
 -platform, -style and -reverse.</source>

@@ -25,13 +25,16 @@ languages=(-u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG)
 
 # Runs the program without a display under the environment given, and checks its exit status
 # and its stdout and stderr, each read as one line against an extended regex of the whole; an
-# error is the error and the hint alone.
+# error is the error and the hint alone. Its stdout goes to the file given, if any, and is then
+# not read.
 expect_answer() {
   local environment=$1 arguments=$2 expected_status=$3 expected_out=$4 expected_err=$5
+  local stdout=${6:-$work/out}
   local status=0 out err
+  : >"$work/out"
   # shellcheck disable=SC2086 # the variables and the arguments are split at blanks on purpose
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${languages[@]}" \
-    $environment timeout "$patience" "$zifferlo" $arguments >"$work/out" 2>"$work/err" </dev/null || status=$?
+    $environment timeout "$patience" "$zifferlo" $arguments >"$stdout" 2>"$work/err" </dev/null || status=$?
   out=$(tr '\n' ' ' <"$work/out" | sed 's/ *$//')
   err=$(tr '\n' ' ' <"$work/err" | sed 's/ *$//')
   [ "$status" -eq "$expected_status" ] || fail "$environment '$arguments': status $status, expected $expected_status: $err"
@@ -153,6 +156,20 @@ language_cases=(
 for case in "${language_cases[@]}"; do
   IFS='|' read -r environment arguments expected_status expected_out expected_err <<<"$case"
   expect_answer "$environment" "$arguments" "$expected_status" "$expected_out" "$expected_err"
+done
+
+# An answer that cannot be written fails as GNU programs fail: status 1, and the reason on
+# stderr in one line, in the language of messages (the system's own words after the colon).
+# environment | arguments | stderr (extended regex, whole)
+write_error_cases=(
+  "LC_ALL=C.UTF-8|--help|zifferlo: write error: No space left on device"
+  "LC_ALL=C.UTF-8|--version|zifferlo: write error: No space left on device"
+  "LANG=de_DE.UTF-8|--help|zifferlo: Schreibfehler: [^ ].*"
+  "LANG=de_DE.UTF-8|-v|zifferlo: Schreibfehler: [^ ].*"
+)
+for case in "${write_error_cases[@]}"; do
+  IFS='|' read -r environment arguments expected_err <<<"$case"
+  expect_answer "$environment" "$arguments" 1 "" "$expected_err" /dev/full
 done
 
 # The help, English and German.
