@@ -1,7 +1,7 @@
 include_guard()
 # Windows has no Qt of its own: the program's folder gets Qt's DLLs, the two plug-ins the window
-# needs (the windows platform and the Windows Vista style), Qt's German strings and a qt.conf that
-# says where they are, and with MinGW its shared C and C++ runtime, the one Qt's DLLs use, so that
+# needs (the windows platform and the Windows Vista style) and a qt.conf that says where they are
+# (Qt's German strings are built into the program), and with MinGW its shared C and C++ runtime, the one Qt's DLLs use, so that
 # a process holds one. Qt 6.4's deploy script needs windeployqt, which a build on Linux lacks, so
 # CMake installs them itself from the imported targets.
 include(GNUInstallDirs)
@@ -37,10 +37,6 @@ function(zifferlo_deploy_windows)
         RUNTIME DESTINATION ${dir}/styles LIBRARY DESTINATION ${dir}/styles)
     endif()
   endforeach()
-  set(translations "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}")
-  if(EXISTS ${translations}/qtbase_de.qm)
-    install(FILES ${translations}/qtbase_de.qm DESTINATION ${dir}/translations)
-  endif()
   install(FILES ${PROJECT_SOURCE_DIR}/data/qt.conf DESTINATION ${dir})
   # Installed stripped, the DLLs others built lose their symbols too: MinGW's libstdc++ is a
   # tenth of its size without them.

@@ -4,13 +4,20 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
-#include "app/command_line_text.h"
+#include "app/command_line_language.h"
 #include "app/keyboard_help.h"
 
 namespace app {
 namespace {
+
+// The context of the program's own texts in zifferlo_de.ts.
+class CommandLine {
+  Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 constexpr int kUsageStatus = 2;
 
@@ -51,7 +58,7 @@ constexpr std::array kQtOptions{
 QString KeyboardHelp(bool german) {
   constexpr qsizetype kColumns = 79;
   const QString indent(6, ' ');
-  QString help = '\n' + CommandLineText("Keys:", german) + '\n';
+  QString help = '\n' + CommandLine::tr("Keys:") + '\n';
   for (const KeyboardHelpRow& row : kKeyboardHelp) {
     help += "  " + QString::fromUtf8(german ? row.keys_de : row.keys) + '\n';
     QString line = indent;
@@ -64,11 +71,27 @@ QString KeyboardHelp(bool german) {
     }
     help += line + '\n';
   }
-  return help + '\n' + CommandLineText("See the manual page zifferlo(1) for more.", german) + '\n';
+  return help + '\n' + CommandLine::tr("See the manual page zifferlo(1) for more.") + '\n';
 }
 
 void Print(std::FILE* stream, const QString& text) {
   std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// An answer that could not be written whole fails, with the reason, as GNU programs fail.
+int PrintAnswer(const QString& text) {
+  errno = 0;
+  Print(stdout, text);
+  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
+    return 0;
+  }
+  const int error = errno;
+  QString line = "zifferlo: " + CommandLine::tr("write error");
+  if (error != 0) {
+    line += ": " + QString::fromLocal8Bit(std::strerror(error));
+  }
+  Print(stderr, line + '\n');
+  return 1;
 }
 
 struct Options {
@@ -77,18 +100,17 @@ struct Options {
 };
 
 // The parser's texts come in the language of the translators installed when it is set up.
-Options SetUp(QCommandLineParser& parser, bool german) {
-  parser.setApplicationDescription(CommandLineText(
+Options SetUp(QCommandLineParser& parser) {
+  parser.setApplicationDescription(CommandLine::tr(
       "A small desktop calculator: one window with a one-line display and nineteen\n"
       "buttons. It takes no arguments besides Qt's standard options, such as\n"
-      "-platform, -style and -reverse.",
-      german));
+      "-platform, -style and -reverse."));
   // Qt's own options have one dash and long names: "-style" must not read as "-s -t -y -l -e".
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   // Not addHelpOption(): its --help-all promises Qt's options, which only a running
   // QGuiApplication could list.
   const QCommandLineOption help({"h", "help"},
-                                CommandLineText("Displays help on commandline options.", german));
+                                CommandLine::tr("Displays help on commandline options."));
   parser.addOption(help);
   const QCommandLineOption version = parser.addVersionOption();
   for (const auto& qt_option : kQtOptions) {
@@ -112,43 +134,36 @@ std::optional<int> AnswerCommandLine(int& argc, char* argv[]) {
   {
     // The window's start asks for no more than this.
     QCommandLineParser parser;
-    const Options options = SetUp(parser, false);
+    const Options options = SetUp(parser);
     if (parser.parse(arguments) && parser.positionalArguments().isEmpty() &&
         !parser.isSet(options.help) && !parser.isSet(options.version)) {
       return std::nullopt;
     }
   }
   // An answer is given by a core application, which opens no display: the help names the
-  // program as it was called, and the parser speaks German through a translator. Its own
-  // argument count leaves argv whole.
+  // program as it was called, in the language of the user's messages. Its own argument count
+  // leaves argv whole.
   int core_argc = 1;
   QCoreApplication application(core_argc, argv);
-  const bool german = MessagesAreGerman();
-  const std::unique_ptr<QTranslator> translator = GermanForTheParser();
-  if (german) {
-    QCoreApplication::installTranslator(translator.get());
-  }
+  const CommandLineLanguage language;
   QCommandLineParser parser;
-  const auto [help, version] = SetUp(parser, german);
+  const auto [help, version] = SetUp(parser);
   QString error;
   if (!parser.parse(arguments)) {
     error = parser.errorText();
   } else if (!parser.positionalArguments().isEmpty()) {
-    error = CommandLineText("Unexpected argument '%1'.", german)
-                .arg(parser.positionalArguments().constFirst());
+    error =
+        CommandLine::tr("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
   }
   if (!error.isEmpty()) {
-    Print(stderr,
-          QString("zifferlo: %1\n%2\n")
-              .arg(error, CommandLineText("Try 'zifferlo --help' for more information.", german)));
+    Print(stderr, QString("zifferlo: %1\n%2\n")
+                      .arg(error, CommandLine::tr("Try 'zifferlo --help' for more information.")));
     return kUsageStatus;
   }
   if (parser.isSet(version)) {
-    Print(stdout, QString("zifferlo %1\n").arg(ZIFFERLO_VERSION));
-    return 0;
+    return PrintAnswer(QString("zifferlo %1\n").arg(ZIFFERLO_VERSION));
   }
-  Print(stdout, parser.helpText() + KeyboardHelp(german));
-  return 0;
+  return PrintAnswer(parser.helpText() + KeyboardHelp(language.german()));
 }
 
 }  // namespace app

@@ -1,14 +1,13 @@
 #include "app/qt_german.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace app {
 
 void UseQtGermanStrings() {
   auto* translator = new QTranslator(QCoreApplication::instance());
-  if (translator->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  if (translator->load(":/i18n/qtbase_de.qm")) {
     QCoreApplication::installTranslator(translator);
   } else {
     delete translator;

@@ -2,8 +2,8 @@
 
 namespace app {
 
-// Loads Qt's own German strings (context menus, standard buttons) whatever the locale: the
-// window is German throughout. Without the translation installed, Qt's English ones stay.
+// Loads Qt's own German strings (context menus, standard buttons), built into the program,
+// whatever the locale: the window is German throughout.
 void UseQtGermanStrings();
 
 }  // namespace app

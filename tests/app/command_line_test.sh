@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # --help, --version and a wrong command line are answered without any display, with the right
-# exit status and output, and Qt's own options are not mistaken for unknown ones.
+# exit status and output, in the language of the user's messages, and Qt's own options are not
+# mistaken for unknown ones.
+#   command_line_test.sh ZIFFERLO SCRATCH_DIR
 set -euo pipefail
 zifferlo=$1
+scratch=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # shellcheck source=tests/app/started.sh
 source "$(dirname "$0")/started.sh"
+# shellcheck source=tests/app/scratch.sh
+source "$(dirname "$0")/scratch.sh"
+scratch_in "$scratch"
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -14,15 +20,21 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The variables that choose the language of messages, unset for each run unless it sets them.
+languages=(-u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG)
+
 # Runs the program without a display under the environment given, and checks its exit status
 # and its stdout and stderr, each read as one line against an extended regex of the whole; an
-# error is the error and the hint alone.
+# error is the error and the hint alone. Its stdout goes to the file given, if any, and is then
+# not read.
 expect_answer() {
   local environment=$1 arguments=$2 expected_status=$3 expected_out=$4 expected_err=$5
+  local stdout=${6:-$work/out}
   local status=0 out err
+  : >"$work/out"
   # shellcheck disable=SC2086 # the variables and the arguments are split at blanks on purpose
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LC_MESSAGES -u LANG \
-    $environment timeout "$patience" "$zifferlo" $arguments >"$work/out" 2>"$work/err" </dev/null || status=$?
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${languages[@]}" \
+    $environment timeout "$patience" "$zifferlo" $arguments >"$stdout" 2>"$work/err" </dev/null || status=$?
   out=$(tr '\n' ' ' <"$work/out" | sed 's/ *$//')
   err=$(tr '\n' ' ' <"$work/err" | sed 's/ *$//')
   [ "$status" -eq "$expected_status" ] || fail "$environment '$arguments': status $status, expected $expected_status: $err"
@@ -43,7 +55,7 @@ check_help() (
   local environment=$1 heading=$2 keys_column=$3 actions_column=$4
   local width=79 help="$work/help-$keys_column"
   # shellcheck disable=SC2086 # the variables are split at blanks on purpose
-  env -u LC_ALL -u LC_MESSAGES -u LANG $environment "$zifferlo" --help >"$help"
+  env "${languages[@]}" $environment "$zifferlo" --help >"$help"
   # Columns are characters.
   export LC_ALL=C.UTF-8
   local -a lines expected_keys expected_actions keys=() actions=()
@@ -107,10 +119,13 @@ for case in "${cases[@]}"; do
 done
 
 # Under a German locale of messages (LC_ALL before LC_MESSAGES before LANG) the help and the
-# errors are German, everything else English; the version has no words.
+# errors are German, everything else English; the version has no words. LANGUAGE's list of
+# languages comes before the locale, as in GNU programs, the first one with a translation
+# counting (English has none, being the texts' own), except where the locale is C or POSIX.
+# The parser's own texts are in Qt's German.
 # environment | arguments | status | stdout (extended regex, whole output) | stderr (the same)
 language_cases=(
-  "LC_ALL=de_DE.UTF-8|--help|0|Aufruf: [^ ]*zifferlo \[Optionen\] Ein kleiner Taschenrechner: .* Optionen: +-h, --help +Zeigt diese Hilfe zu den Optionen\. +-v, --version +Zeigt die Version\. +Tasten: +0 bis 9 \(Hauptfeld und Ziffernblock\) +die Ziffer .* Strg\+Q, Strg\+W +schließt das Fenster wie sein Schließfeld +Mehr steht in der Handbuchseite zifferlo\(1\)\.|"
+  "LC_ALL=de_DE.UTF-8|--help|0|Aufruf: [^ ]*zifferlo \[Optionen\] Ein kleiner Taschenrechner: .* Optionen: +-h, --help +Zeigt diese Hilfe zu den Optionen\. +-v, --version +Zeigt Versionsinformation an\. +Tasten: +0 bis 9 \(Hauptfeld und Ziffernblock\) +die Ziffer .* Strg\+Q, Strg\+W +schließt das Fenster wie sein Schließfeld +Mehr steht in der Handbuchseite zifferlo\(1\)\.|"
   "LANG=C LC_MESSAGES=de_DE.UTF-8|-h|0|Aufruf: .*|"
   "LANG=de_DE.UTF-8|--help|0|Aufruf: .* Tasten: .* Esc +'AC' +Entf +'C' .*|"
   "LANG=de_AT@euro|--help|0|Aufruf: .*|"
@@ -122,19 +137,46 @@ language_cases=(
   "LANG=C|--help|0|Usage: .*|"
   "LANG=de_DE.UTF-8|--version|0|zifferlo 1\.0\.0|"
   "LANG=de_DE.UTF-8|--frobnicate|2||zifferlo: Unbekannte Option 'frobnicate'\. Mehr dazu zeigt 'zifferlo --help'\."
-  "LANG=de_DE.UTF-8|-platform|2||zifferlo: Fehlender Wert nach '-platform'\. Mehr dazu zeigt 'zifferlo --help'\."
+  "LANG=de_DE.UTF-8|-platform|2||zifferlo: Nach '-platform' fehlt der Wert\. Mehr dazu zeigt 'zifferlo --help'\."
+  "LANG=de_DE.UTF-8|--version=1|2||zifferlo: Wert unerwartet nach '--version'\. Mehr dazu zeigt 'zifferlo --help'\."
+  "LANG=de_DE.UTF-8|--frob -q|2||zifferlo: Unbekannte Optionen: frob, q\. Mehr dazu zeigt 'zifferlo --help'\."
   "LANG=de_DE.UTF-8|12|2||zifferlo: Unerwartetes Argument '12'\. Mehr dazu zeigt 'zifferlo --help'\."
   "LANG=C|12|2||zifferlo: Unexpected argument '12'\. Try 'zifferlo --help' for more information\."
+  "LANG=de_DE.UTF-8 LANGUAGE=en|--help|0|Usage: .* Keys: .*|"
+  "LANG=de_DE.UTF-8 LANGUAGE=en|12|2||zifferlo: Unexpected argument '12'\. Try 'zifferlo --help' for more information\."
+  "LANG=de_DE.UTF-8 LANGUAGE=fr|--help|0|Usage: .*|"
+  "LANG=de_DE.UTF-8 LANGUAGE=|--help|0|Aufruf: .*|"
+  "LANG=en_US.UTF-8 LANGUAGE=fr:de|--help|0|Aufruf: .* Tasten: .*|"
+  "LANG=en_US.UTF-8 LANGUAGE=fr:de|-platform|2||zifferlo: Nach '-platform' fehlt der Wert\. Mehr dazu zeigt 'zifferlo --help'\."
+  "LC_ALL=C.UTF-8 LANGUAGE=de_AT|--help|0|Aufruf: .*|"
+  "LC_ALL=C LANGUAGE=de|--help|0|Usage: .*|"
+  "LANG=de_DE.UTF-8 LC_MESSAGES=POSIX LANGUAGE=de|--help|0|Usage: .*|"
+  "LANGUAGE=de|--help|0|Usage: .*|"
 )
 for case in "${language_cases[@]}"; do
   IFS='|' read -r environment arguments expected_status expected_out expected_err <<<"$case"
   expect_answer "$environment" "$arguments" "$expected_status" "$expected_out" "$expected_err"
 done
 
+# An answer that cannot be written fails as GNU programs fail: status 1, and the reason on
+# stderr in one line, in the language of messages (the system's own words after the colon).
+# environment | arguments | stderr (extended regex, whole)
+write_error_cases=(
+  "LC_ALL=C.UTF-8|--help|zifferlo: write error: No space left on device"
+  "LC_ALL=C.UTF-8|--version|zifferlo: write error: No space left on device"
+  "LANG=de_DE.UTF-8|--help|zifferlo: Schreibfehler: [^ ].*"
+  "LANG=de_DE.UTF-8|-v|zifferlo: Schreibfehler: [^ ].*"
+)
+for case in "${write_error_cases[@]}"; do
+  IFS='|' read -r environment arguments expected_err <<<"$case"
+  expect_answer "$environment" "$arguments" 1 "" "$expected_err" /dev/full
+done
+
 # The help, English and German.
 table="$(dirname "$0")/../../man/keyboard.tsv"
 check_help LC_ALL=C.UTF-8 "Keys:" 1 2
 check_help LC_ALL=de_DE.UTF-8 "Tasten:" 3 4
+check_help "LANG=en_US.UTF-8 LANGUAGE=fr:de" "Tasten:" 3 4
 
 # Each option Qt takes starts the window, all of them side by side.
 qt_options=(

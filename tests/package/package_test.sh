@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The .deb that make package builds holds the program, desktop entry, icons, metainfo, man pages,
 # copyright and changelog, depends on the Qt libraries the program links, recommends the Wayland
-# platform and Qt's German strings, is stripped and passes lintian without an error or a warning.
+# platform, is stripped and passes lintian without an error or a warning.
 set -euo pipefail
 build=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -24,9 +24,7 @@ done
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -q libqt6widgets6 <<<"$depends" || fail "Depends lacks Qt Widgets: $depends"
 recommends=$(dpkg-deb -f "$deb" Recommends)
-for package in qt6-wayland qt6-translations-l10n; do
-  grep -qw "$package" <<<"$recommends" || fail "Recommends lacks $package: $recommends"
-done
+grep -qw qt6-wayland <<<"$recommends" || fail "Recommends lacks qt6-wayland: $recommends"
 [ "$(dpkg-deb -f "$deb" Version)" = "$("$build/src/app/zifferlo" --version | cut -d' ' -f2)" ] ||
   fail "the package's version is not the program's"
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The folder cmake --install lays out for Windows holds the program, Qt's DLLs, the windows
-# platform and the Windows Vista style, Qt's German strings, qt.conf and MinGW's runtime; every
-# DLL that any file in it imports is in it or one of Windows' own (those Wine has); the program
-# uses the one shared C++ runtime that Qt's DLLs use; and it answers --version under Wine with no
-# path to any DLL outside the folder.
+# platform and the Windows Vista style, qt.conf and MinGW's runtime; every DLL that any file in it
+# imports is in it or one of Windows' own (those Wine has); the program uses the one shared C++
+# runtime that Qt's DLLs use; and it answers --version under Wine with no path to any DLL outside
+# the folder, and a wrong command line in Qt's German under a German locale, from the strings
+# built into it.
 #   windows_folder_test.sh BUILD_DIR OBJDUMP WINE BUILD_PREFIX
 set -euo pipefail
 build=$1
@@ -18,7 +19,7 @@ folder=$work/Zifferlo
 cmake --install "$build" --prefix "$folder" --strip >"$work/install.log" ||
   fail "cmake --install failed: $(cat "$work/install.log")"
 for file in zifferlo.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
-  styles/qwindowsvistastyle.dll translations/qtbase_de.qm qt.conf libstdc++-6.dll \
+  styles/qwindowsvistastyle.dll qt.conf libstdc++-6.dll \
   libgcc_s_seh-1.dll libwinpthread-1.dll; do
   [ -f "$folder/$file" ] || fail "the folder lacks $file: $(cd "$folder" && find . -type f)"
 done
@@ -42,4 +43,12 @@ version=$(env -u WINEPATH WINEPREFIX="$build_prefix" WINEDEBUG=-all \
   WINEDLLOVERRIDES="mscoree,mshtml=" "$wine" "$folder/zifferlo.exe" --version </dev/null 2>&1) ||
   fail "zifferlo.exe --version failed from the folder: $version"
 [ "$(tr -d '\r' <<<"$version")" = "zifferlo 1.0.0" ] || fail "--version said '$version'"
+# Qt's German, of which the folder holds no file, is the program's own.
+status=0
+error=$(env -u WINEPATH WINEPREFIX="$build_prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
+  LC_ALL=de_DE.UTF-8 "$wine" "$folder/zifferlo.exe" -platform </dev/null 2>&1) || status=$?
+if [ "$status" -ne 2 ] ||
+  [ "$(tr -d '\r' <<<"$error" | head -n 1)" != "zifferlo: Nach '-platform' fehlt der Wert." ]; then
+  fail "-platform under a German locale: status $status, '$error'"
+fi
 echo "the folder: $(find "$folder" -type f | wc -l) files, $(du -sk "$folder" | cut -f1) KiB"

@@ -23,7 +23,7 @@ zip=$work/package/zifferlo-$version-windows-x86_64.zip
 [ -f "$zip" ] || fail "no $(basename "$zip"): $(ls "$work/package")"
 listing=$(cd "$work" && cmake -E tar tf "$zip")
 for file in zifferlo.exe Qt6Widgets.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll \
-  translations/qtbase_de.qm qt.conf libstdc++-6.dll; do
+  qt.conf libstdc++-6.dll; do
   grep -qx "zifferlo-$version-windows-x86_64/$file" <<<"$listing" || fail "the ZIP lacks $file"
 done
 file "$setup" | grep -q 'PE32+ executable' || fail "the installer is no 64-bit program: $(file "$setup")"
