@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# The README's keyboard table is the English half of man/keyboard.tsv, from which the man pages'
-# keyboard sections are written, row for row: the two cannot drift apart.
+# The keyboard table of docs/using.md is the English half of man/keyboard.tsv, from which the
+# man pages' keyboard sections are written, row for row: the two cannot drift apart.
 set -euo pipefail
 source_dir=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
 expected=$(grep -v '^#' "$source_dir/man/keyboard.tsv" | awk -F'\t' '{ print "| " $1 " | " $2 " |" }')
-shown=$(sed -n '/^## Keyboard$/,/^## /p' "$source_dir/README.md" | grep '^| ' | tail -n +2)
-[ -n "$shown" ] || fail "the README has no keyboard table"
+shown=$(sed -n '/^## Keyboard$/,/^## /p' "$source_dir/docs/using.md" | grep '^| ' | tail -n +2)
+[ -n "$shown" ] || fail "docs/using.md has no keyboard table"
 if [ "$shown" != "$expected" ]; then
   diff <(echo "$shown") <(echo "$expected") >&2 || true
-  fail "the README's keyboard table (<) differs from man/keyboard.tsv (>)"
+  fail "the keyboard table of docs/using.md (<) differs from man/keyboard.tsv (>)"
 fi
-echo "keyboard table: $(wc -l <<<"$shown") rows, the same in the README and man/keyboard.tsv"
+echo "keyboard table: $(wc -l <<<"$shown") rows, the same in docs/using.md and man/keyboard.tsv"
