@@ -86,11 +86,14 @@ build-nox11: deps-test ninja-folders
 	cmake --preset nox11
 	cmake --build --preset nox11 -j $(JOBS)
 
-# Each build of the tests is a workflow preset: configured, built and its tests run in turn. For
-# the Windows tests the Wine prefix is set up first, and one Wine server serves them all: a server
-# started and ended with each test costs time, and now and then a test's start. Wine's programs
-# get no output of make's to hold open.
+# Each build of the tests is a workflow preset: configured, built and its tests run in turn. First
+# clang-tidy over the logic, in seconds, in the build where make tidy checks all of src/, so that
+# neither checks a file again that the other found clean. For the Windows tests the Wine prefix is
+# set up first, and one Wine server serves them all: a server started and ended with each test
+# costs time, and now and then a test's start. Wine's programs get no output of make's to hold
+# open.
 test: deps-test windows-qt ninja-folders
+	cmake --workflow --preset tidy-logic
 	cmake --workflow --preset default
 	cmake --workflow --preset sanitizers
 	mkdir -p build-mingw/wine
@@ -102,10 +105,11 @@ test: deps-test windows-qt ninja-folders
 	cmake --workflow --preset libcxx
 	cmake --workflow --preset nox11
 
-# clang-tidy over all of the program's sources, which make test checks for the logic alone: on a
-# fresh build minutes, Qt's headers half a minute of a core for each file.
-tidy: build
-	ctest --preset tidy
+# clang-tidy over all of the program's sources as build-tidy/ compiles them, where make test
+# checks the logic alone first: Qt's headers cost clang-tidy ten seconds of a core for each file,
+# and Ninja checks again only the files that changed or include a header that did.
+tidy: deps-test
+	cmake --workflow --preset tidy
 
 # Only the logic's tests, in seconds.
 test-logic: build
