@@ -68,8 +68,15 @@ class DisplayAccessible : public QAccessibleWidget, public QAccessibleTextInterf
     display_->setCursorPosition(end);
     display_->setCursorPosition(start);
   }
+  // The display has one font and one colour: one run, with no attributes of its own, over the
+  // whole text, at any offset in it or at its end (-1 and -2 stand for the end and the cursor, as
+  // for Qt's own texts). Screen readers read a line run by run: an empty run at each offset would
+  // end the line one character early.
   QString attributes(int offset, int* start, int* end) const override {
-    *start = *end = offset;
+    const int length = characterCount();
+    const bool in_text = offset >= -2 && offset <= length;
+    *start = in_text ? 0 : -1;
+    *end = in_text ? length : -1;
     return {};
   }
 
