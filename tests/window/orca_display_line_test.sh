@@ -23,11 +23,13 @@ for row in "${cases[@]}"; do
   [ -z "$keys" ] || press $keys
   atspi_display runs "$text"
   [ -n "$keys" ] || await_spoken 0 "$text."
-  # Orca reads the line only when the cursor has moved from where Orca last saw it.
-  for key in ctrl+Home ctrl+End; do
+  # Orca reads the line only when the cursor has moved from where Orca last saw it, and tells
+  # Ctrl+Home from Home by the keys held as it handles the move: Ctrl is held until then.
+  for key in Home End; do
     mark=$(log_length)
-    press "$key"
+    xdotool keydown ctrl key "$key"
     await_spoken "$mark" "$text"
+    xdotool keyup ctrl
   done
   echo "Orca read '$text' whole"
 done
