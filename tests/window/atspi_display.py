@@ -4,6 +4,9 @@ atspi_display.py runs TEXT: waits until the display shows TEXT, then checks that
 attributes answer one run over the whole text at every offset, from the start to the end, as
 getAttributeRun and getAttributes give them. Exits 1 with a line per wrong answer.
 
+atspi_display.py value TEXT NUMBER: waits until the display shows TEXT, then checks that its
+value, as the value interface gives it, is NUMBER.
+
 atspi_display.py centre NAME: prints "x y", the centre on the screen of the button of that
 accessible name.
 """
@@ -36,23 +39,22 @@ def find_display():
 
 
 def await_text(expected):
-    """The display's text interface once it shows `expected`; fails after PATIENCE seconds."""
+    """The display once it shows `expected`; fails after PATIENCE seconds."""
     give_up = time.monotonic() + PATIENCE
     shown = None
     while True:
         display = find_display()
         if display is not None:
-            text = display.queryText()
-            shown = text.getText(0, -1)
+            shown = display.queryText().getText(0, -1)
             if shown == expected:
-                return text
+                return display
         if time.monotonic() > give_up:
             fail(f"the display shows {shown!r}, not {expected!r}")
         time.sleep(0.05)
 
 
 def check_runs(expected):
-    text = await_text(expected)
+    text = await_text(expected).queryText()
     length = len(expected)
     wrong = []
     for offset in range(length + 1):
@@ -71,6 +73,16 @@ def check_runs(expected):
     print(f"one run 0-{length} at each offset of {expected!r}")
 
 
+def check_value(expected, number):
+    try:
+        value = await_text(expected).queryValue().currentValue
+    except NotImplementedError:
+        fail("the display has no value interface")
+    if value != float(number):
+        fail(f"the display shows {expected!r} with the value {value}, not {number}")
+    print(f"{expected!r} has the value {value}")
+
+
 def print_centre(name):
     button = find(lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == name)
     if button is None:
@@ -80,10 +92,11 @@ def print_centre(name):
 
 
 def main():
-    commands = {"runs": check_runs, "centre": print_centre}
-    if len(sys.argv) != 3 or sys.argv[1] not in commands:
-        fail("usage: atspi_display.py runs TEXT | centre NAME")
-    commands[sys.argv[1]](sys.argv[2])
+    commands = {"runs": (check_runs, 1), "value": (check_value, 2), "centre": (print_centre, 1)}
+    command, count = commands.get(sys.argv[1] if len(sys.argv) > 1 else "", (None, 0))
+    if command is None or len(sys.argv) != 2 + count:
+        fail("usage: atspi_display.py runs TEXT | value TEXT NUMBER | centre NAME")
+    command(*sys.argv[2:])
 
 
 main()

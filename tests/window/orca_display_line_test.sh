@@ -8,7 +8,7 @@ zifferlo=$1
 # shellcheck source=tests/window/orca_speech.sh
 source "$(dirname "$0")/orca_speech.sh"
 
-start_orca "$zifferlo"
+start_under_orca "$zifferlo"
 
 # keys typed | the display's text then; the banner is read first as the window comes up
 cases=(

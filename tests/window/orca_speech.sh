@@ -1,11 +1,11 @@
 # shellcheck shell=bash
 # Sourced by the Orca tests, which orca_session.sh runs on a session bus and an X server of their
-# own with $ORCA_SESSION, their scratch folder. start_orca ZIFFERLO starts the accessibility bus,
-# Orca and the program, focuses the program's window and ends them all when the script exits; the
-# other functions drive the window with xdotool and read what Orca said from its debug log, where
-# each utterance is a line "SPEECH OUTPUT: 'text'", written whether or not a synthesiser speaks
-# it. Orca writes events and speech to the log in the order it handles them, and it handles the
-# program's events in the order the program sent them.
+# own with $ORCA_SESSION, their scratch folder. start_under_orca ZIFFERLO starts the accessibility
+# bus, Orca and the program, focuses the program's window and ends them all when the script exits;
+# the other functions drive the window with xdotool and read what Orca said from its debug log,
+# where each utterance is a line "SPEECH OUTPUT: 'text'", written whether or not a synthesiser
+# speaks it. Orca writes events and speech to the log in the order it handles them, and it handles
+# the program's events in the order the program sent them.
 # shellcheck source=tests/window/await.sh
 source "$(dirname "${BASH_SOURCE[0]}")/await.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -48,8 +48,18 @@ await_spoken() {
   await said_after "$1" "$2" ||
     fail "Orca did not say '$2'; it said: $(spoken_between "$1" | tr '\n' '|')"
 }
+# How many times Orca said $3, alone or as a sentence, between lines $1 and $2 of its log.
+times_said() { spoken_between "$1" "$2" | grep -c -x -F -e "$3" -e "$3." || true; }
+# The number of the first line after line $1 of Orca's log that matches the extended regular
+# expression $2, empty while there is none.
+line_after() {
+  local found
+  found=$(tail -n +"$(($1 + 1))" "$orca_log" | grep -n -m 1 -E -- "$2" | cut -d: -f1)
+  [ -z "$found" ] || echo $(($1 + found))
+}
+logged_after() { [ -n "$(line_after "$@")" ]; }
 
-start_orca() {
+start_under_orca() {
   /usr/libexec/at-spi-bus-launcher &
   launcher=$!
   await dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
@@ -77,8 +87,8 @@ EOF
   await grep -q 'ORCA: Startup complete notification made' "$orca_log" 2>/dev/null ||
     fail "Orca did not start: $(cat "$work/orca.out")"
 
-  # Qt tells the accessibility bus of the window once it has registered there, as Orca sees it
-  # do: only then does the window's focus reach Orca.
+  # The window gets the focus once the program has registered on the accessibility bus, as Orca's
+  # log shows: a focus before that reaches no screen reader.
   QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" >"$work/zifferlo.log" 2>&1 &
   app=$!
   local windows
