@@ -21,14 +21,17 @@ need xdotool xdotool
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
   fail "needs pyatspi for /usr/bin/python3, from the Debian package python3-pyatspi"
 
-work=$(mktemp -d "$PWD/orca_session.XXXXXX")
+# Short names: the sockets in it must fit the 107 bytes of a Unix socket's path, the session
+# bus's the longest.
+work=$(mktemp -d "$PWD/orca.XXXXXX")
+[ ${#work} -le 79 ] || { rm -rf "$work"; fail "the path $work is too long for the sockets in it"; }
 # shellcheck source=tests/window/xvfb.sh
 source "$(dirname "$0")/xvfb.sh"
 trap 'stop_xvfb; rm -rf "$work"' EXIT
 mkdir -p "$work"/{home,config,cache,data,tmp,bus}
-mkdir -m 0700 "$work/runtime"
+mkdir -m 0700 "$work/run"
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
-export XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work/tmp
+export XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run TMPDIR=$work/tmp
 export ORCA_SESSION=$work
 # GLib's settings in memory rather than in dconf's files and daemon.
 export GSETTINGS_BACKEND=memory
