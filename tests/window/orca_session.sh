@@ -33,8 +33,9 @@ mkdir -m 0700 "$work/run"
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
 export XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run TMPDIR=$work/tmp
 export ORCA_SESSION=$work
-# GLib's settings in memory rather than in dconf's files and daemon.
-export GSETTINGS_BACKEND=memory
+# GLib's settings in memory rather than in dconf's files and daemon, and no Python byte code
+# written beside Orca's and pyatspi's modules for a user who may write there.
+export GSETTINGS_BACKEND=memory PYTHONDONTWRITEBYTECODE=1
 # The tests read Orca's English words ("push button", "selected").
 export LC_ALL=C.UTF-8 LANGUAGE=
 start_xvfb 1024x768
