@@ -1,13 +1,26 @@
 #include "window/display_accessible.h"
 
+#include <QAccessible>
 #include <QAccessibleWidget>
+#include <limits>
 
+#include "calc/number_text.h"
+#include "calc/plain_number.h"
 #include "window/display_box.h"
 
 namespace window {
 namespace {
 
-class DisplayAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// The number a display text shows. The banner shows none: it stands for the empty entry, which
+// the calculator reads as 0.
+double ShownValue(const QString& text) {
+  const auto plain = calc::PlainNumber(text.toStdString());
+  return plain ? calc::ReadNumber(*plain) : 0.0;
+}
+
+class DisplayAccessible : public QAccessibleWidget,
+                          public QAccessibleTextInterface,
+                          public QAccessibleValueInterface {
  public:
   explicit DisplayAccessible(DisplayBox* display)
       : QAccessibleWidget(display, QAccessible::EditableText), display_(display) {}
@@ -26,6 +39,9 @@ class DisplayAccessible : public QAccessibleWidget, public QAccessibleTextInterf
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TextInterface) {
       return static_cast<QAccessibleTextInterface*>(this);
+    }
+    if (type == QAccessible::ValueInterface) {
+      return static_cast<QAccessibleValueInterface*>(this);
     }
     return QAccessibleWidget::interface_cast(type);
   }
@@ -68,10 +84,28 @@ class DisplayAccessible : public QAccessibleWidget, public QAccessibleTextInterf
     display_->setCursorPosition(end);
     display_->setCursorPosition(start);
   }
+  // The display has one font and one colour: one run, with no attributes of its own, over the
+  // whole text, at any offset in it or at its end (-1 and -2 stand for the end and the cursor, as
+  // for Qt's own texts). Screen readers read a line run by run: an empty run at each offset would
+  // end the line one character early.
   QString attributes(int offset, int* start, int* end) const override {
-    *start = *end = offset;
+    const int length = characterCount();
+    const bool in_text = offset >= -2 && offset <= length;
+    *start = in_text ? 0 : -1;
+    *end = in_text ? length : -1;
     return {};
   }
+
+  // The value is the number shown, read-only as the text is; any double can be shown.
+  [[nodiscard]] QVariant currentValue() const override { return ShownValue(display_->text()); }
+  void setCurrentValue(const QVariant& /*value*/) override {}
+  [[nodiscard]] QVariant maximumValue() const override {
+    return std::numeric_limits<double>::max();
+  }
+  [[nodiscard]] QVariant minimumValue() const override {
+    return std::numeric_limits<double>::lowest();
+  }
+  [[nodiscard]] QVariant minimumStepSize() const override { return 0.0; }
 
  private:
   DisplayBox* display_;
@@ -87,6 +121,11 @@ QAccessibleInterface* DisplayFactory(const QString& class_name, QObject* object)
 }
 
 }  // namespace
+
+void TellNewValue(DisplayBox& display) {
+  QAccessibleValueChangeEvent event(&display, ShownValue(display.text()));
+  QAccessible::updateAccessibility(&event);
+}
 
 void InstallDisplayAccessible() {
   static const bool installed = [] {

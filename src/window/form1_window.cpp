@@ -20,6 +20,7 @@
 #include "window/control_table.h"
 #include "window/copy_paste.h"
 #include "window/design_scale.h"
+#include "window/display_accessible.h"
 #include "window/display_box.h"
 #include "window/display_menu.h"
 #include "window/keyboard.h"
@@ -100,6 +101,12 @@ std::vector<DesignFit> TextFits(const std::array<QWidget*, kControls.size()>& co
   return fits;
 }
 
+// The keys after which the display shows what the user asked for: the result, or the cleared
+// value.
+bool ShowsWhatWasAskedFor(calc::Key key) {
+  return key == calc::Key::kEquals || key == calc::Key::kClearEntry || key == calc::Key::kClearAll;
+}
+
 }  // namespace
 
 Form1Window::Form1Window(QWidget* parent)
@@ -154,7 +161,7 @@ void Form1Window::BuildControls() {
         button->setObjectName(QString::fromUtf8(row.name));
         button->setText(QString::fromUtf8(row.caption));
         const calc::Key key = *row.key;
-        connect(button, &QPushButton::clicked, this, [this, key] { calc::Click(form_, key); });
+        connect(button, &QPushButton::clicked, this, [this, key] { Click(key); });
         control = button;
         break;
       }
@@ -235,7 +242,20 @@ void Form1Window::SetDisplayText(const std::string& text) {
   }
 }
 
+void Form1Window::Click(calc::Key key) {
+  message_shown_ = false;
+  calc::Click(form_, key);
+  // So that a blind user hears the value without asking for it: Orca 43 speaks a value change of
+  // the object that has the focus, the display's unless the user moved it to a button. After a
+  // message the box's closing gives the window the focus back, and Orca reads the display then:
+  // told once more, the value would be heard twice.
+  if (ShowsWhatWasAskedFor(key) && !message_shown_) {
+    TellNewValue(*display_);
+  }
+}
+
 void Form1Window::ShowMessage(const std::string& text) {
+  message_shown_ = true;
   QMessageBox box(QMessageBox::NoIcon, kTitle, QString::fromStdString(text), QMessageBox::Ok, this);
   BeepAtKeysItIgnores(box);
   box.exec();

@@ -45,6 +45,9 @@ class Form1Window : public QWidget, public calc::Form1View {
   // every control one by one.
   void ScaleToTheFontSoon();
   void WatchScreen(QScreen* screen);
+  // Passes a click on a key's button to the calculator, and tells screen readers of the value it
+  // shows after "=", C and AC.
+  void Click(calc::Key key);
   void ClickFromKeyboard(QAbstractButton* button);
 
   calc::Form1 form_{*this};
@@ -53,6 +56,7 @@ class Form1Window : public QWidget, public calc::Form1View {
   std::array<QAbstractButton*, kKeyTable.size()> key_buttons_{};  // the button of each key row
   QTimer scale_soon_;                                             // single shot, at once
   bool watching_screen_ = false;
+  bool message_shown_ = false;  // during the click being passed on
   QMetaObject::Connection screen_dpi_;
   QMetaObject::Connection screen_room_;
 };
