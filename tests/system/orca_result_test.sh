@@ -5,8 +5,8 @@
 # speaks alone. Run by orca_session.sh.
 set -euo pipefail
 zifferlo=$1
-# shellcheck source=tests/window/orca_speech.sh
-source "$(dirname "$0")/orca_speech.sh"
+# shellcheck source=tests/support/orca_speech.sh
+source "$(dirname "$0")/../support/orca_speech.sh"
 
 # A case's steps, separated by commas: a key as xdotool names it; "click:NAME", a click on the
 # button of that accessible name; "await:TEXT", until Orca says TEXT; "shown", until the display

@@ -25,7 +25,7 @@ need xdotool xdotool
 # bus's the longest.
 work=$(mktemp -d "$PWD/orca.XXXXXX")
 [ ${#work} -le 79 ] || { rm -rf "$work"; fail "the path $work is too long for the sockets in it"; }
-# shellcheck source=tests/window/xvfb.sh
+# shellcheck source=tests/support/xvfb.sh
 source "$(dirname "$0")/xvfb.sh"
 trap 'stop_xvfb; rm -rf "$work"' EXIT
 mkdir -p "$work"/{home,config,cache,data,tmp,bus}

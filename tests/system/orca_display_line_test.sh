@@ -5,8 +5,8 @@
 # the cursor to its start and its end. Run by orca_session.sh.
 set -euo pipefail
 zifferlo=$1
-# shellcheck source=tests/window/orca_speech.sh
-source "$(dirname "$0")/orca_speech.sh"
+# shellcheck source=tests/support/orca_speech.sh
+source "$(dirname "$0")/../support/orca_speech.sh"
 
 start_under_orca "$zifferlo"
 

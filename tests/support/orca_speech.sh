@@ -6,7 +6,7 @@
 # where each utterance is a line "SPEECH OUTPUT: 'text'", written whether or not a synthesiser
 # speaks it. Orca writes events and speech to the log in the order it handles them, and it handles
 # the program's events in the order the program sent them.
-# shellcheck source=tests/window/await.sh
+# shellcheck source=tests/support/await.sh
 source "$(dirname "${BASH_SOURCE[0]}")/await.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
