@@ -132,6 +132,8 @@ void WaylandSelectionTest::read() {
   QFETCH(bool, no_answer);
   QFETCH(int, least_ms);
   Take(owner);
+  // mutter reads the selection itself as it changes, to keep it when its owner ends.
+  const int asked = Asked();
   QElapsedTimer took;
   took.start();
   const ClipboardText read = clipboard::ReadClipboardText(QClipboard::Clipboard, kLongest);
@@ -141,7 +143,7 @@ void WaylandSelectionTest::read() {
   QCOMPARE(read.no_answer, no_answer);
   QVERIFY(!read.no_text);
   QVERIFY2(ms >= least_ms && ms < 1500, qPrintable(QString("answered after %1 ms").arg(ms)));
-  QCOMPARE(Asked(), 1);
+  QCOMPARE(Asked() - asked, 1);
 }
 
 // An owner that let the second pass is not asked again while its offer stands, and is asked
@@ -149,12 +151,13 @@ void WaylandSelectionTest::read() {
 // program's window takes it for a moment (setting only the primary selection).
 void WaylandSelectionTest::stalledOwnerAskedAgainAtANewOffer() {
   Take({"never"});
+  const int asked = Asked();
   QVERIFY(clipboard::ReadClipboardText(QClipboard::Clipboard, kLongest).no_answer);
   QElapsedTimer took;
   took.start();
   QVERIFY(clipboard::ReadClipboardText(QClipboard::Clipboard, kLongest).no_answer);
   QVERIFY2(took.elapsed() < 500, qPrintable(QString("after %1 ms").arg(took.elapsed())));
-  QCOMPARE(Asked(), 1);
+  QCOMPARE(Asked() - asked, 1);
 
   const std::uint64_t before = OfferId();
   QProcess other;
@@ -163,7 +166,7 @@ void WaylandSelectionTest::stalledOwnerAskedAgainAtANewOffer() {
   QVERIFY(other.waitForStarted());
   AwaitNewOffer(before);
   const ClipboardText again = clipboard::ReadClipboardText(QClipboard::Clipboard, kLongest);
-  QCOMPARE(Asked(), 2);
+  QCOMPARE(Asked() - asked, 2);
   QVERIFY2(again.no_answer, qPrintable(QString("\"%1\", too long %2, no text %3")
                                            .arg(again.text)
                                            .arg(again.too_long)

@@ -9,8 +9,9 @@
 //   huge BYTES    writes BYTES "5"s as fast as the reader takes them, then closes the pipe
 //   flood COUNT   takes the selection anew COUNT times, a thousand a second, each a new source
 //                 that writes "9"; prints "owner: flooded" when done
-// Before the mode, --primary takes the primary selection instead, --close-first closes the
-// first request's pipe unwritten and answers the later ones as the mode says, and --type TYPE
+// Before the mode, --primary takes the primary selection instead, --close-first closes the pipe
+// of the first request after "owner: set" unwritten and answers the others as the mode says
+// (mutter asks for the selection itself as it is set, before that), and --type TYPE
 // offers the text as TYPE alone ("STRING": TEXT is written as Latin-1, given in UTF-8).
 // It prints "owner: set" once the compositor has the selection, "owner: asked" at each request
 // and "owner: let go" when a reader closes its end of a pipe still open, and ends when another
@@ -73,6 +74,7 @@ struct Owner {
   xdg_surface* shell_surface = nullptr;
   xdg_toplevel* toplevel = nullptr;
   bool set = false;
+  bool told = false;
   bool done = false;
   std::vector<Pipe> pipes;
 };
@@ -80,7 +82,7 @@ struct Owner {
 void Asked(Owner& owner, int fd) {
   std::printf("owner: asked\n");
   std::fflush(stdout);
-  if (owner.mode == "close" || (owner.close_first && ++owner.asked == 1)) {
+  if (owner.mode == "close" || (owner.close_first && owner.told && ++owner.asked == 1)) {
     close(fd);
     return;
   }
@@ -361,13 +363,12 @@ int main(int argc, char** argv) {
   xdg_toplevel_set_title(owner.toplevel, "wl_script_owner");
   wl_surface_commit(owner.surface);
 
-  bool told = false;
   while (!owner.done) {
-    if (owner.set && !told) {
+    if (owner.set && !owner.told) {
       wl_display_roundtrip(display);
       std::printf("owner: set\n");
       std::fflush(stdout);
-      told = true;
+      owner.told = true;
       if (owner.mode == "flood") {
         owner.flood_left = std::stol(owner.text);
         owner.flood_start = Clock::now();
