@@ -55,7 +55,7 @@ take() {
   await new_selection "$from" || fail "the window did not hear of the owner's ($*) clipboard"
 }
 # How often the window asked: mutter's own requests come before the owner says it is set.
-asked() { sed '1,/^owner: set/d' "$work/owner.out" | grep -c '^owner: asked' || true; }
+asked() { awk 'set && /^owner: asked/ { n++ } /^owner: set/ { set = 1 } END { print n + 0 }' "$work/owner.out"; }
 
 answer_ms() {
   tail -n +"$(($1 + 1))" "$log" | awk -v surface="$surface" '
