@@ -31,7 +31,7 @@ export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
 export XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work
 unset DISPLAY WAYLAND_DISPLAY
 cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
-socket=zifferlo-kwin
+socket="zifferlo-kwin"
 "$work/kwin_wayland" --virtual --no-lockscreen --no-global-shortcuts --socket "$socket" \
   --width 1280 --height 720 >"$work/kwin.log" 2>&1 &
 kwin_pid=$!

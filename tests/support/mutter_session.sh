@@ -33,7 +33,7 @@ trap cleanup EXIT
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
 export XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work
 unset DISPLAY WAYLAND_DISPLAY
-socket=zifferlo-mutter
+socket="zifferlo-mutter"
 mutter --wayland --headless --virtual-monitor 1280x720 --no-x11 --wayland-display="$socket" \
   >"$work/mutter.log" 2>&1 &
 mutter_pid=$!

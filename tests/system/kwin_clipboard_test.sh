@@ -39,7 +39,7 @@ mkdir -m 700 "$work/runtime"
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
 export XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work
 cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
-socket=zifferlo-kwin
+socket="zifferlo-kwin"
 "$work/kwin_wayland" --x11-display "$DISPLAY" --no-lockscreen --no-global-shortcuts \
   --socket "$socket" --width 640 --height 480 >"$work/kwin.log" 2>&1 &
 kwin_pid=$!
