@@ -84,7 +84,9 @@ std::optional<std::string_view> TextType(const WaylandOffer& offer) {
 }
 
 // The devices are made as the program starts, so that they hear of the selection as soon as the
-// window first has the keyboard, which is when the compositor tells of it.
+// window first has the keyboard, which is when the compositor tells of it. mutter tells only the
+// device a program made last: Qt makes its own while QGuiApplication is constructed, ours comes
+// after, on the event loop's first turn (wayland_selection_test_mutter fails where it does not).
 void MakeDevicesEarly() {
   QMetaObject::invokeMethod(
       QCoreApplication::instance(), [] { WaylandDataDevice::Get(); }, Qt::QueuedConnection);
