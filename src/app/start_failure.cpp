@@ -78,14 +78,22 @@ void WatchMessages(QtMsgType type, const QMessageLogContext& context, const QStr
   previous_handler(type, context, text);
 }
 
-// Once running, Qt warns when the X server went away, then calls exit() under a live
-// QApplication; ending at once with a line of our own leaves no exit handler to race with.
-// The match is on Qt's own wording, which a new Qt may change: tests/system/real_window_test.sh
-// ends the X server under the window (idle, under a drain, during a paste) and expects this line.
+// Once running, Qt warns when the X server or the Wayland compositor went away, then ends the
+// program under a live QApplication; ending at once with a line of our own leaves no exit
+// handler to race with. The match is on Qt's own wording, which a new Qt may change:
+// tests/system/real_window_test.sh ends the X server under the window (idle, under a drain,
+// during a paste) and tests/system/wayland_clipboard_test.sh the compositor, each expecting this
+// line.
 void WatchConnection(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (text.startsWith("The X11 connection broke")) {
     std::fprintf(stderr, "zifferlo: lost the connection to the display \"%s\"\n",
                  qPrintable(x_display));
+    std::_Exit(1);
+  }
+  if (text.startsWith("The Wayland connection broke") ||
+      text.startsWith("The Wayland connection experienced a fatal error")) {
+    std::fprintf(stderr, "zifferlo: lost the connection to the Wayland display \"%s\"\n",
+                 qPrintable(WaylandSocket()));
     std::_Exit(1);
   }
   previous_handler(type, context, text);

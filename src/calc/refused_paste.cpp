@@ -33,6 +33,9 @@ std::string DescribeRefusedPaste(RefusedContent content, std::string_view text) 
   if (content == RefusedContent::kTooLong) {
     return "(zu lang)";
   }
+  if (content == RefusedContent::kNoAnswer) {
+    return "(keine Antwort)";
+  }
   if (text.empty()) {
     return "(leer)";
   }

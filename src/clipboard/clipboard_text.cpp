@@ -39,10 +39,13 @@ ClipboardText ReadClipboardText(QClipboard::Mode mode, qsizetype longest, quint6
   Q_UNUSED(input_time);
 #endif
 #ifdef ZIFFERLO_WAYLAND_CLIPBOARD
-  // Weston serves only the offer it made last for a selection, which is Qt's, and closes every
-  // other offer's pipe unwritten: such an answer is asked again through Qt.
-  if (auto text = ReadWaylandSelection(mode, longest); text && !text->closed_unwritten) {
-    return *std::move(text);
+  // An answer closed unwritten is an empty text, with one exception: weston serves only the offer
+  // it made last for a selection, which is Qt's, and closes every other offer's pipe unwritten.
+  // Under weston alone such an answer is asked again through Qt, which reads it whole.
+  if (auto text = ReadWaylandSelection(mode, longest)) {
+    if (!text->closed_unwritten || !WaylandServesOnlyQtsOffer()) {
+      return *std::move(text);
+    }
   }
 #endif
   return ReadThroughQt(mode, longest);

@@ -19,7 +19,15 @@ struct ClipboardText {
   // The owner's answer was closed before anything was written (a compositor that serves only the
   // offer it made last does so); which reader is asked then is ReadClipboardText's to decide.
   bool closed_unwritten = false;
+  bool no_answer = false;  // the owner wrote nothing within the bound, or was not asked again
 };
+
+// An owner that never answered: nothing to paste, and said so.
+inline ClipboardText NoAnswer() {
+  ClipboardText text;
+  text.no_answer = true;
+  return text;
+}
 
 // `input_time` is the time of the key or click that asks for the text, as its event gives it
 // (0: not known; the time is then asked of the X server). Which reader serves the paste is

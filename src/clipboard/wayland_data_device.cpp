@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <wayland-client.h>
 
+#include <QAbstractEventDispatcher>
 #include <QByteArray>
 #include <QGuiApplication>
 #include <algorithm>
@@ -138,6 +139,8 @@ struct WaylandDataDevice::Objects {
   // The compositor answers in order: a sync is answered once as many as were asked are.
   std::uint64_t syncs_asked = 0;
   std::uint64_t syncs_answered = 0;
+  // Globals of weston's own protocols were offered: weston serves only the offer it made last.
+  bool weston = false;
 };
 
 namespace {
@@ -148,6 +151,9 @@ const wl_registry_listener kRegistryListener = {
            std::uint32_t version) {
           auto& objects = *static_cast<WaylandDataDevice::Objects*>(data);
           const std::string_view offered = interface;
+          if (offered.starts_with("weston_")) {
+            objects.weston = true;
+          }
           if (offered == wl_data_device_manager_interface.name && objects.manager == nullptr) {
             objects.manager = static_cast<wl_data_device_manager*>(
                 wl_registry_bind(registry, name, &wl_data_device_manager_interface,
@@ -247,6 +253,12 @@ WaylandDataDevice::Objects* MakeObjects() {
     zwp_primary_selection_device_v1_add_listener(objects.primary_device, &kPrimaryDeviceListener,
                                                  &objects.primary);
   }
+  // What the compositor tells our devices is taken in whenever the event loop is about to wait,
+  // once Qt has read it off the connection: an offer that a new selection replaced is let go of
+  // at once, and a flood of selections never piles up in our queue until the next paste.
+  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                   QCoreApplication::instance(),
+                   [] { wl_display_dispatch_queue_pending(objects.display, objects.queue); });
   return &objects;
 }
 
@@ -267,6 +279,8 @@ WaylandDataDevice* WaylandDataDevice::Get() {
 bool WaylandDataDevice::Sync(Clock::time_point deadline) {
   return clipboard::Sync(*objects_, deadline);
 }
+
+bool WaylandDataDevice::ServesOnlyLastOffer() const { return objects_->weston; }
 
 bool WaylandDataDevice::Has(QClipboard::Mode mode) const {
   return mode == QClipboard::Selection ? objects_->primary_device != nullptr

@@ -33,6 +33,10 @@ class WaylandDataDevice {
   // before, waiting at most until `deadline`; false when it did not answer in time.
   bool Sync(std::chrono::steady_clock::time_point deadline);
 
+  // Whether the compositor serves only the offer it made last for a selection, and closes the pipe
+  // of every other one unwritten. Weston does, and it makes Qt's device's offer after ours: told
+  // by weston's own globals.
+  [[nodiscard]] bool ServesOnlyLastOffer() const;
   // Whether the selection `mode` can be read at all: the primary selection needs its protocol.
   [[nodiscard]] bool Has(QClipboard::Mode mode) const;
   // The current offer, or null when no program holds the selection.

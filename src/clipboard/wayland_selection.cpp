@@ -28,13 +28,14 @@ constexpr std::array<std::string_view, 5> kTextTypes = {"text/plain;charset=utf-
                                                         "text/plain", "TEXT", "STRING"};
 
 // For each selection: the offer whose rest is being thrown away, and the offer that last let the
-// second pass, and when. Offers are told apart by their numbers, which are never used again. The
-// compositor makes a new offer whenever the selection changes or the window gets the keyboard
-// again: a program that fell silent is asked again then.
+// second pass, when, and whether it had written anything by then. Offers are told apart by their
+// numbers, which are never used again. The compositor makes a new offer whenever the selection
+// changes or the window gets the keyboard again: a program that fell silent is asked again then.
 struct Memory {
   std::uint64_t draining = 0;
   std::uint64_t stalled = 0;
   Clock::time_point stalled_since;
+  bool stalled_wrote = false;
 };
 std::array<Memory, 2> memories;
 
@@ -46,24 +47,29 @@ bool HasStalled(const Memory& memory, std::uint64_t offer) {
   return memory.stalled == offer && Clock::now() - memory.stalled_since < kStalledFor;
 }
 
-void Stall(QClipboard::Mode mode, std::uint64_t offer) {
+void Stall(QClipboard::Mode mode, std::uint64_t offer, bool wrote) {
   Memory& memory = MemoryOf(mode);
   memory.stalled = offer;
   memory.stalled_since = Clock::now();
+  memory.stalled_wrote = wrote;
 }
+
+// A program that wrote nothing in time did not answer; one that wrote too slowly is refused as a
+// text too long is.
+ClipboardText Refused(bool wrote) { return wrote ? ClipboardText{{}, true} : NoAnswer(); }
 
 // Throws the rest of an offer away on the event loop, one offer at a time for each selection;
 // a writer that falls silent, or is still writing after ten seconds, has stalled.
-void Drain(QClipboard::Mode mode, std::uint64_t offer, OwnedFd pipe) {
+void Drain(QClipboard::Mode mode, std::uint64_t offer, OwnedFd pipe, bool wrote) {
   Memory& memory = MemoryOf(mode);
   if (memory.draining != 0) {
     return;
   }
   memory.draining = offer;
-  PipeDrain::Start(std::move(pipe), [mode, offer](PipeDrain::End end) {
+  PipeDrain::Start(std::move(pipe), [mode, offer, wrote](PipeDrain::End end) {
     MemoryOf(mode).draining = 0;
     if (end != PipeDrain::End::kClosed) {
-      Stall(mode, offer);
+      Stall(mode, offer, wrote);
     }
   });
 }
@@ -78,7 +84,9 @@ std::optional<std::string_view> TextType(const WaylandOffer& offer) {
 }
 
 // The devices are made as the program starts, so that they hear of the selection as soon as the
-// window first has the keyboard, which is when the compositor tells of it.
+// window first has the keyboard, which is when the compositor tells of it. mutter tells only the
+// device a program made last: Qt makes its own while QGuiApplication is constructed, ours comes
+// after, on the event loop's first turn (wayland_selection_test_mutter fails where it does not).
 void MakeDevicesEarly() {
   QMetaObject::invokeMethod(
       QCoreApplication::instance(), [] { WaylandDataDevice::Get(); }, Qt::QueuedConnection);
@@ -95,7 +103,7 @@ std::optional<ClipboardText> ReadWaylandSelection(QClipboard::Mode mode, qsizety
   // One wait in all: a program that does not answer is not asked a second time.
   const auto deadline = Clock::now() + kLongestWait;
   if (!device->Sync(deadline)) {
-    return ClipboardText{};
+    return NoAnswer();
   }
   const WaylandOffer* offer = device->Offer(mode);
   if (offer == nullptr) {
@@ -106,12 +114,12 @@ std::optional<ClipboardText> ReadWaylandSelection(QClipboard::Mode mode, qsizety
     return ClipboardText{{}, false, true};
   }
   const Memory& memory = MemoryOf(mode);
-  // The text still arriving is the one asked for again, and too long or too slow.
+  if (HasStalled(memory, offer->id)) {
+    return Refused(memory.stalled_wrote);
+  }
+  // The text still arriving is the one asked for again, and too long.
   if (memory.draining == offer->id) {
     return ClipboardText{{}, true};
-  }
-  if (HasStalled(memory, offer->id)) {
-    return ClipboardText{};
   }
   const std::uint64_t id = offer->id;
   OwnedFd pipe = device->Receive(mode, std::string(*type));
@@ -128,16 +136,23 @@ std::optional<ClipboardText> ReadWaylandSelection(QClipboard::Mode mode, qsizety
       }
       return DecodedText(reading.bytes, *type == "STRING", longest);
     case PipeReading::End::kTooLong:
-      Drain(mode, id, std::move(pipe));
+      Drain(mode, id, std::move(pipe), true);
       return ClipboardText{{}, true};
-    case PipeReading::End::kSilent:
-      Stall(mode, id);
-      Drain(mode, id, std::move(pipe));
-      return ClipboardText{};
+    case PipeReading::End::kSilent: {
+      const bool wrote = !reading.bytes.empty();
+      Stall(mode, id, wrote);
+      Drain(mode, id, std::move(pipe), wrote);
+      return Refused(wrote);
+    }
     case PipeReading::End::kBroken:
       break;
   }
   return ClipboardText{};
+}
+
+bool WaylandServesOnlyQtsOffer() {
+  const WaylandDataDevice* device = WaylandDataDevice::Get();
+  return device != nullptr && device->ServesOnlyLastOffer();
 }
 
 }  // namespace clipboard

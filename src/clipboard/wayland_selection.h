@@ -13,4 +13,8 @@ namespace clipboard {
 // Wayland or the compositor lacks the protocol; an answer closed unwritten says so.
 std::optional<ClipboardText> ReadWaylandSelection(QClipboard::Mode mode, qsizetype longest);
 
+// Whether the compositor serves only the offer it made last, which is Qt's, so that an answer
+// closed unwritten says nothing of the owner (weston).
+bool WaylandServesOnlyQtsOffer();
+
 }  // namespace clipboard

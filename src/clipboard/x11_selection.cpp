@@ -127,7 +127,7 @@ Reading Read(std::unique_ptr<SelectionExchange>& exchange, const Target& target,
       return {std::nullopt, true};
     case SelectionExchange::Answer::kNoAnswer:
       RememberStalled(exchange->holder());
-      return {ClipboardText{}};
+      return {NoAnswer()};
     case SelectionExchange::Answer::kGone:
       return {ClipboardText{}};
     case SelectionExchange::Answer::kProperty:
@@ -184,7 +184,7 @@ std::optional<ClipboardText> ReadX11Selection(QClipboard::Mode mode, qsizetype l
     return ClipboardText{{}, true};
   }
   if (HasStalled(holder)) {
-    return ClipboardText{};
+    return NoAnswer();
   }
   const char* display_name = XDisplayString(x11->display());
   auto exchange = SelectionExchange::Open(display_name, holder);

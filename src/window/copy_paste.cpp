@@ -28,9 +28,10 @@ std::optional<std::string> ShownValue(const DisplayBox& display) {
 
 void ShowRefusal(DisplayBox& display, QClipboard::Mode mode,
                  const clipboard::ClipboardText& pasted) {
-  const auto content = pasted.no_text    ? calc::RefusedContent::kNoText
-                       : pasted.too_long ? calc::RefusedContent::kTooLong
-                                         : calc::RefusedContent::kText;
+  const auto content = pasted.no_text     ? calc::RefusedContent::kNoText
+                       : pasted.too_long  ? calc::RefusedContent::kTooLong
+                       : pasted.no_answer ? calc::RefusedContent::kNoAnswer
+                                          : calc::RefusedContent::kText;
   const QString text =
       (mode == QClipboard::Selection ? QString("Keine Zahl in der Auswahl:\n")
                                      : QString("Keine Zahl in der Zwischenablage:\n")) +
@@ -69,7 +70,7 @@ void PasteIntoForm(calc::Form1& form, QClipboard::Mode mode, DisplayBox* display
                                                          : calc::PasteOrigin::kOtherProgram;
   const clipboard::ClipboardText pasted =
       clipboard::ReadClipboardText(mode, static_cast<qsizetype>(calc::kLongestPaste), input_time);
-  if (pasted.too_long || pasted.no_text ||
+  if (pasted.too_long || pasted.no_text || pasted.no_answer ||
       !form.PasteNumber(pasted.text.toStdString(), DecimalSeparator(), origin, DesktopCurrency())) {
     QApplication::beep();
     if (display != nullptr) {

@@ -43,6 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "»" + std::string(29, 'x') + "€…«"},
                     RefusalCase{kText, "", "(leer)"},
                     RefusalCase{calc::RefusedContent::kNoText, "", "(kein Text)"},
-                    RefusalCase{calc::RefusedContent::kTooLong, "", "(zu lang)"}));
+                    RefusalCase{calc::RefusedContent::kTooLong, "", "(zu lang)"},
+                    RefusalCase{calc::RefusedContent::kNoAnswer, "", "(keine Antwort)"}));
 
 }  // namespace

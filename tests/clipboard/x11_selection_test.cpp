@@ -25,6 +25,7 @@ struct Read {
   QString text;
   bool too_long = false;
   bool no_text = false;
+  bool no_answer = false;
 };
 
 Read ReadOnce(QClipboard::Mode mode, quint64 input_time) {
@@ -32,7 +33,7 @@ Read ReadOnce(QClipboard::Mode mode, quint64 input_time) {
   if (!read) {
     return {"(not on X11)"};
   }
-  return {read->text, read->too_long, read->no_text};
+  return {read->text, read->too_long, read->no_text, read->no_answer};
 }
 
 }  // namespace
@@ -107,15 +108,16 @@ void X11SelectionTest::reads() {
 }
 
 // The memory of a silent owner is kept for each selection: two that never answer, one holding the
-// clipboard and one the primary selection, are each asked once however the reads alternate.
+// clipboard and one the primary selection, are each asked once however the reads alternate, and
+// each read says that they did not answer.
 void X11SelectionTest::silentOwnersOfBothSelections() {
   ScriptOwner clipboard;
   ScriptOwner primary;
   QVERIFY(clipboard.Start({"silent"}));
   QVERIFY(primary.Start({"--primary", "silent"}));
   for (int round = 0; round < 3; ++round) {
-    QCOMPARE(ReadOnce(QClipboard::Clipboard, 0).text, QString());
-    QCOMPARE(ReadOnce(QClipboard::Selection, 0).text, QString());
+    QVERIFY(ReadOnce(QClipboard::Clipboard, 0).no_answer);
+    QVERIFY(ReadOnce(QClipboard::Selection, 0).no_answer);
   }
   QCOMPARE(clipboard.Said("request"), 1);
   QCOMPARE(primary.Said("request"), 1);

@@ -6,6 +6,13 @@
 //   trickle TEXT  writes one byte of TEXT every 0.9 s, then closes the pipe
 //   never         keeps the pipe open and writes nothing
 //   close         closes the pipe at once, unwritten
+//   huge BYTES    writes BYTES "5"s as fast as the reader takes them, then closes the pipe
+//   flood COUNT   takes the selection anew COUNT times, a thousand a second, each a new source
+//                 that writes "9"; prints "owner: flooded" when done
+// Before the mode, --primary takes the primary selection instead, --close-first closes the pipe
+// of the first request after "owner: set" unwritten and answers the others as the mode says
+// (mutter asks for the selection itself as it is set, before that), and --type TYPE
+// offers the text as TYPE alone ("STRING": TEXT is written as Latin-1, given in UTF-8).
 // It prints "owner: set" once the compositor has the selection, "owner: asked" at each request
 // and "owner: let go" when a reader closes its end of a pipe still open, and ends when another
 // program takes the selection, or on SIGTERM.
@@ -15,6 +22,8 @@
 #include <unistd.h>
 #include <wayland-client.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -32,6 +41,7 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr auto kTrickle = 900ms;
+constexpr int kFloodPerSecond = 1000;
 constexpr int kSide = 8;
 
 struct Pipe {
@@ -44,6 +54,15 @@ struct Owner {
   std::string mode;
   std::string text;
   bool primary = false;
+  bool close_first = false;
+  std::vector<std::string> types = {"text/plain;charset=utf-8", "text/plain", "UTF8_STRING"};
+  int asked = 0;
+  uint32_t serial = 0;
+  wl_data_device* device = nullptr;
+  wl_data_source* source = nullptr;
+  long flood_left = 0;
+  long flooded = 0;
+  Clock::time_point flood_start;
   wl_compositor* compositor = nullptr;
   wl_shm* shm = nullptr;
   xdg_wm_base* shell = nullptr;
@@ -55,6 +74,7 @@ struct Owner {
   xdg_surface* shell_surface = nullptr;
   xdg_toplevel* toplevel = nullptr;
   bool set = false;
+  bool told = false;
   bool done = false;
   std::vector<Pipe> pipes;
 };
@@ -62,18 +82,42 @@ struct Owner {
 void Asked(Owner& owner, int fd) {
   std::printf("owner: asked\n");
   std::fflush(stdout);
-  if (owner.mode == "close") {
+  if (owner.mode == "close" || (owner.close_first && owner.told && ++owner.asked == 1)) {
     close(fd);
     return;
   }
+  fcntl(fd, F_SETFL, O_NONBLOCK);
   owner.pipes.push_back({fd, 0, Clock::now()});
+}
+
+// Latin-1 for STRING: the characters of TEXT, given in UTF-8, below U+0100.
+std::string Latin1(const std::string& utf8) {
+  std::string latin1;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(utf8[i]);
+    if (byte >= 0xc2 && byte <= 0xc3 && i + 1 < utf8.size()) {
+      latin1 += static_cast<char>(((byte & 0x03) << 6) | (utf8[++i] & 0x3f));
+    } else {
+      latin1 += utf8[i];
+    }
+  }
+  return latin1;
 }
 
 const wl_data_source_listener kSourceListener = {
     .target = [](void*, wl_data_source*, const char*) {},
     .send = [](void* data, wl_data_source*, const char*,
                int32_t fd) { Asked(*static_cast<Owner*>(data), fd); },
-    .cancelled = [](void* data, wl_data_source*) { static_cast<Owner*>(data)->done = true; },
+    // A flood's own earlier sources are cancelled as it goes.
+    .cancelled =
+        [](void* data, wl_data_source* source) {
+          auto& owner = *static_cast<Owner*>(data);
+          if (source == owner.source) {
+            owner.done = true;
+          } else {
+            wl_data_source_destroy(source);
+          }
+        },
     .dnd_drop_performed = [](void*, wl_data_source*) {},
     .dnd_finished = [](void*, wl_data_source*) {},
     .action = [](void*, wl_data_source*, uint32_t) {},
@@ -86,7 +130,32 @@ const zwp_primary_selection_source_v1_listener kPrimarySourceListener = {
                     zwp_primary_selection_source_v1*) { static_cast<Owner*>(data)->done = true; },
 };
 
-constexpr const char* kTypes[] = {"text/plain;charset=utf-8", "text/plain", "UTF8_STRING"};
+wl_data_source* NewSource(Owner& owner) {
+  auto* source = wl_data_device_manager_create_data_source(owner.manager);
+  wl_data_source_add_listener(source, &kSourceListener, &owner);
+  for (const std::string& type : owner.types) {
+    wl_data_source_offer(source, type.c_str());
+  }
+  return source;
+}
+
+// Takes the selection anew as many times as are due since the flood began.
+void Flood(Owner& owner) {
+  const auto since =
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - owner.flood_start);
+  const long due =
+      std::min(owner.flood_left, since.count() * kFloodPerSecond / 1000 - owner.flooded);
+  for (long i = 0; i < due; ++i) {
+    owner.source = NewSource(owner);
+    wl_data_device_set_selection(owner.device, owner.source, owner.serial);
+  }
+  owner.flooded += due;
+  owner.flood_left -= due;
+  if (due > 0 && owner.flood_left == 0) {
+    std::printf("owner: flooded\n");
+    std::fflush(stdout);
+  }
+}
 
 void TakeSelection(Owner& owner, uint32_t serial) {
   if (owner.primary) {
@@ -94,19 +163,16 @@ void TakeSelection(Owner& owner, uint32_t serial) {
         zwp_primary_selection_device_manager_v1_get_device(owner.primary_manager, owner.seat);
     auto* source = zwp_primary_selection_device_manager_v1_create_source(owner.primary_manager);
     zwp_primary_selection_source_v1_add_listener(source, &kPrimarySourceListener, &owner);
-    for (const char* type : kTypes) {
-      zwp_primary_selection_source_v1_offer(source, type);
+    for (const std::string& type : owner.types) {
+      zwp_primary_selection_source_v1_offer(source, type.c_str());
     }
     zwp_primary_selection_device_v1_set_selection(device, source, serial);
   } else {
-    auto* device = wl_data_device_manager_get_data_device(owner.manager, owner.seat);
-    auto* source = wl_data_device_manager_create_data_source(owner.manager);
-    wl_data_source_add_listener(source, &kSourceListener, &owner);
-    for (const char* type : kTypes) {
-      wl_data_source_offer(source, type);
-    }
-    wl_data_device_set_selection(device, source, serial);
+    owner.device = wl_data_device_manager_get_data_device(owner.manager, owner.seat);
+    owner.source = NewSource(owner);
+    wl_data_device_set_selection(owner.device, owner.source, serial);
   }
+  owner.serial = serial;
   owner.set = true;
   // The window has done its part: the keyboard goes back to the window that had it.
   xdg_toplevel_destroy(owner.toplevel);
@@ -209,10 +275,21 @@ int Serve(Owner& owner) {
   const auto now = Clock::now();
   for (auto pipe = owner.pipes.begin(); pipe != owner.pipes.end();) {
     bool finished = false;
-    if (owner.mode == "text") {
-      const ssize_t written = write(pipe->fd, owner.text.data(), owner.text.size());
+    if (owner.mode == "text" || owner.mode == "flood") {
+      const std::string text = owner.mode == "flood" ? std::string("9") : owner.text;
+      const ssize_t written = write(pipe->fd, text.data(), text.size());
       static_cast<void>(written);
       finished = true;
+    } else if (owner.mode == "huge") {
+      static const std::string kPiece(std::size_t{1} << 16, '5');
+      const std::size_t total = std::stoul(owner.text);
+      ssize_t written = 0;
+      while (pipe->written < total &&
+             (written = write(pipe->fd, kPiece.data(),
+                              std::min(kPiece.size(), total - pipe->written))) > 0) {
+        pipe->written += static_cast<std::size_t>(written);
+      }
+      finished = pipe->written >= total || (written < 0 && errno != EAGAIN);
     } else if (owner.mode == "trickle") {
       if (pipe->next <= now) {
         finished = pipe->written == owner.text.size() ||
@@ -240,16 +317,28 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   Owner owner;
   int arg = 1;
-  if (arg < argc && std::strcmp(argv[arg], "--primary") == 0) {
-    owner.primary = true;
-    ++arg;
+  for (; arg < argc && std::strncmp(argv[arg], "--", 2) == 0; ++arg) {
+    if (std::strcmp(argv[arg], "--primary") == 0) {
+      owner.primary = true;
+    } else if (std::strcmp(argv[arg], "--close-first") == 0) {
+      owner.close_first = true;
+    } else if (std::strcmp(argv[arg], "--type") == 0 && arg + 1 < argc) {
+      owner.types = {argv[++arg]};
+    } else {
+      break;
+    }
   }
   if (arg >= argc) {
-    std::fprintf(stderr, "usage: wl_script_owner [--primary] text|trickle|never|close [TEXT]\n");
+    std::fprintf(stderr,
+                 "usage: wl_script_owner [--primary] [--close-first] [--type TYPE] "
+                 "text|trickle|never|close|huge|flood [TEXT|BYTES|COUNT]\n");
     return 2;
   }
   owner.mode = argv[arg++];
   owner.text = arg < argc ? argv[arg] : "";
+  if (owner.types.size() == 1 && owner.types.front() == "STRING") {
+    owner.text = Latin1(owner.text);
+  }
   wl_display* display = wl_display_connect(nullptr);
   if (display == nullptr) {
     std::fprintf(stderr, "wl_script_owner: no Wayland display\n");
@@ -274,26 +363,33 @@ int main(int argc, char** argv) {
   xdg_toplevel_set_title(owner.toplevel, "wl_script_owner");
   wl_surface_commit(owner.surface);
 
-  bool told = false;
   while (!owner.done) {
-    if (owner.set && !told) {
+    if (owner.set && !owner.told) {
       wl_display_roundtrip(display);
       std::printf("owner: set\n");
       std::fflush(stdout);
-      told = true;
+      owner.told = true;
+      if (owner.mode == "flood") {
+        owner.flood_left = std::stol(owner.text);
+        owner.flood_start = Clock::now();
+      }
     }
-    const int wait = Serve(owner);
+    int wait = Serve(owner);
+    if (owner.flood_left > 0) {
+      Flood(owner);
+      wait = 1;
+    }
     wl_display_flush(display);
-    // A pipe whose reader let go of it shows an error.
+    // A pipe whose reader let go of it shows an error; a huge text is written as room comes.
     std::vector<pollfd> watched{{wl_display_get_fd(display), POLLIN, 0}};
     for (const Pipe& pipe : owner.pipes) {
-      watched.push_back({pipe.fd, 0, 0});
+      watched.push_back({pipe.fd, static_cast<short>(owner.mode == "huge" ? POLLOUT : 0), 0});
     }
     if (poll(watched.data(), watched.size(), wait) <= 0) {
       continue;
     }
     for (std::size_t i = watched.size() - 1; i > 0; --i) {
-      if (watched[i].revents != 0) {
+      if ((watched[i].revents & (POLLERR | POLLHUP)) != 0) {
         std::printf("owner: let go\n");
         std::fflush(stdout);
         close(owner.pipes[i - 1].fd);

@@ -177,6 +177,37 @@ within "an owner that writes a byte every 0.9 s" 1600
 expect "an owner that writes a byte every 0.9 s" "7" "$(shown)"
 echo "a byte every 0.9 s: refused, answered in $took ms"
 
+# Owners that close the first pipe unwritten and would answer a second request: the trickle
+# and the 1 GB that Qt's own reader would take whole. The answer closed unwritten is an empty
+# text, and nobody else asks: no wait, no memory.
+peak_before=$(status VmHWM)
+for late in "trickle 12345678" "huge 1000000000"; do
+  # shellcheck disable=SC2086
+  take --close-first $late
+  paste
+  within "an owner that closes the first pipe, then would write ${late%% *}" 500
+  expect "an owner that closes the first pipe, then would write ${late%% *}" "7" "$(shown)"
+  expect "an owner that closes the first pipe (${late%% *}) asked once" "1" "$(asked)"
+  echo "closed at once, then ${late%% *}: refused, answered in $took ms, asked once"
+done
+peak_after=$(status VmHWM)
+[ $((peak_after - peak_before)) -le 5000 ] ||
+  fail "closed at once, then 1 GB: the peak grew from $peak_before kB to $peak_after kB"
+
+# A flood of selections while nobody pastes, 10,000 in 10 s: taken in as they come, every
+# offer let go of as the next one comes, so the memory stays where it was; the paste after
+# it is answered at once, with the last one's text.
+take flood 10000
+rss_before=$(status VmRSS)
+await grep -q '^owner: flooded' "$work/owner.out" || fail "the owner did not end its flood"
+rss_after=$(status VmRSS)
+paste
+within "a paste after a flood" 500
+expect "a paste after a flood" "97" "$(shown)"
+echo "a flood of 10,000 selections: memory ${rss_before} kB before, ${rss_after} kB after; the next paste answered in $took ms"
+[ $((rss_after - rss_before)) -le 4000 ] ||
+  fail "a flood of 10,000 selections: the memory grew from $rss_before kB to $rss_after kB"
+
 # The primary selection, pasted by a middle click on the display. The pointer goes first to the
 # middle of the screen, where sway puts the window, which tells where in the window that is.
 pointer() {
@@ -270,4 +301,14 @@ echo "100 MB: refused, answered in $took ms; memory ${rss_before} kB before, pea
   fail "100 MB: the peak grew from $peak_before kB to $peak_after kB"
 [ $((rss_after - rss_before)) -le 5000 ] ||
   fail "100 MB: the memory grew from $rss_before kB to $rss_after kB"
-echo "wayland clipboard: wl-copy, closed at once, never writes, a byte every 0.9 s, the primary selection, 100 MB"
+
+# The compositor's end ends the window with status 1 and a line of its own.
+kill "$sway_pid"
+ended=0
+wait "$app" || ended=$?
+app=""
+expect "the window's status when the compositor ended" 1 "$ended"
+grep -qxF "zifferlo: lost the connection to the Wayland display \"$runtime/$socket\"" "$log" ||
+  fail "the window's line when the compositor ended: $(grep -v '^\[' "$log" | tail -n 3)"
+echo "the compositor's end: status 1, and the window said so"
+echo "wayland clipboard: wl-copy, closed at once, never writes, a byte every 0.9 s, closed at once then a trickle or 1 GB, a flood, the primary selection, 100 MB, the compositor's end"

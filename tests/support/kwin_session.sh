@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Runs a program ("$@") as a Wayland client of a KWin of its own (KDE Plasma's compositor,
+# `kwin_wayland --virtual`, whose seat has a keyboard of its own), on a session bus of its own, in
+# a scratch HOME, XDG folders and runtime folder of its own. Debian's kwin_wayland carries a file
+# capability (cap_sys_resource), which keeps it from starting where the test may not raise its
+# own: a copy of it, which has none, runs instead. The program gets WAYLAND_DISPLAY,
+# QT_QPA_PLATFORM=wayland and COMPOSITOR_PID, and its status is this script's. Exits 77 (skipped)
+# where kwin_wayland or dbus-run-session are missing or KWin cannot start.
+set -euo pipefail
+fail() { echo "FAIL: $*" >&2; exit 1; }
+skip() { echo "SKIP: $*"; exit 77; }
+for tool in kwin_wayland dbus-run-session; do
+  command -v "$tool" >/dev/null || skip "$tool is not installed"
+done
+if [ -z "${ZIFFERLO_IN_SESSION_BUS:-}" ]; then
+  ZIFFERLO_IN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
+# shellcheck source=tests/support/await.sh
+source "$(dirname "$0")/await.sh"
+
+work=$(mktemp -d)
+mkdir -m 700 "$work/runtime"
+kwin_pid=""
+cleanup() {
+  [ -z "$kwin_pid" ] || kill "$kwin_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
+export XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work
+unset DISPLAY WAYLAND_DISPLAY
+cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
+socket="zifferlo-kwin"
+"$work/kwin_wayland" --virtual --no-lockscreen --no-global-shortcuts --socket "$socket" \
+  --width 1280 --height 720 >"$work/kwin.log" 2>&1 &
+kwin_pid=$!
+kwin_up() { [ -S "$XDG_RUNTIME_DIR/$socket" ] || ! kill -0 "$kwin_pid" 2>/dev/null; }
+await kwin_up || fail "KWin did not start within $patience s: $(tail -n 3 "$work/kwin.log")"
+[ -S "$XDG_RUNTIME_DIR/$socket" ] || skip "KWin did not start: $(tail -n 3 "$work/kwin.log")"
+
+export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland COMPOSITOR_PID=$kwin_pid
+status=0
+"$@" || status=$?
+exit "$status"

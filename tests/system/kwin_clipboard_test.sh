@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# Pastes another program's Wayland clipboard into the real window under KWin, KDE Plasma's
+# compositor: kwin_wayland on its X11 backend in an Xvfb of its own, which gives its seat a
+# keyboard that xdotool types on, with a session bus, HOME, XDG folders and runtime folder of the
+# test's own. Debian's kwin_wayland carries a file capability (cap_sys_resource) that keeps it
+# from starting in a container; a copy of it, which has none, runs. wl-copy's "42", the scripted
+# owners that close the first pipe and would then trickle or write 1 GB, and one that writes a
+# byte every 0.9 s. Each paste is typed as Escape, Ctrl+V, 7, and the shown
+# value read back by Ctrl+C and wl-paste; how long the window was frozen is read from its own
+# Wayland log, from the V key's arrival to its next frame, and its memory from /proc. Exits 77
+# (skipped) where KWin, xdotool or wl-clipboard are missing or KWin cannot start.
+set -euo pipefail
+zifferlo=$1
+script_owner=$2
+fail() { echo "FAIL: $*" >&2; exit 1; }
+skip() { echo "SKIP: $*"; exit 77; }
+for tool in kwin_wayland dbus-run-session xdotool wl-copy wl-paste; do
+  command -v "$tool" >/dev/null || skip "$tool is not installed"
+done
+if [ -z "${ZIFFERLO_IN_SESSION_BUS:-}" ]; then
+  ZIFFERLO_IN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
+export LC_ALL=C.UTF-8
+
+work=$(mktemp -d)
+# shellcheck source=tests/support/xvfb.sh
+source "$(dirname "$0")/../support/xvfb.sh"
+kwin_pid=""
+app=""
+owner=""
+cleanup() {
+  for pid in $owner $app $kwin_pid; do kill "$pid" 2>/dev/null || true; done
+  stop_xvfb
+  rm -rf "$work"
+}
+trap cleanup EXIT
+start_xvfb 800x600
+mkdir -m 700 "$work/runtime"
+export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
+export XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work
+cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
+socket="zifferlo-kwin"
+"$work/kwin_wayland" --x11-display "$DISPLAY" --no-lockscreen --no-global-shortcuts \
+  --socket "$socket" --width 640 --height 480 >"$work/kwin.log" 2>&1 &
+kwin_pid=$!
+kwin_up() { [ -S "$XDG_RUNTIME_DIR/$socket" ] || ! kill -0 "$kwin_pid" 2>/dev/null; }
+await kwin_up || fail "KWin did not start within $patience s: $(tail -n 3 "$work/kwin.log")"
+[ -S "$XDG_RUNTIME_DIR/$socket" ] || skip "KWin did not start: $(tail -n 3 "$work/kwin.log")"
+export WAYLAND_DISPLAY=$socket
+
+log=$work/zifferlo.log
+env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$zifferlo" >"$log" 2>&1 &
+app=$!
+# shellcheck source=tests/support/wayland_log.sh
+source "$(dirname "$0")/../support/wayland_log.sh"
+await focused || fail "the window never had the keyboard"
+# X gives the keys to the window under the pointer: KWin's.
+xdotool mousemove 320 240
+
+take() {
+  local from
+  from=$(lines)
+  [ -z "$owner" ] || kill "$owner" 2>/dev/null || true
+  env -u DISPLAY "$script_owner" "$@" >"$work/owner.out" 2>&1 &
+  owner=$!
+  await grep -q '^owner: set' "$work/owner.out" || fail "the owner ($*) did not take the clipboard"
+  await new_selection "$from" || fail "the window did not hear of the owner's ($*) clipboard"
+}
+asked() { awk 'set && /^owner: asked/ { n++ } /^owner: set/ { set = 1 } END { print n + 0 }' "$work/owner.out"; }
+answer_ms() {
+  tail -n +"$(($1 + 1))" "$log" | awk -v surface="$surface" '
+    function ms(line) { return substr(line, 2, index(line, "]") - 2) + 0 }
+    !ctrl && /wl_keyboard@[0-9]+\.modifiers\([0-9]+, 4,/ { ctrl = 1; next }
+    ctrl && !pressed && /wl_keyboard@[0-9]+\.key\([0-9]+, [0-9]+, [0-9]+, 1\)/ { pressed = ms($0); next }
+    pressed && index($0, "-> " surface ".commit()") { printf "%d\n", ms($0) - pressed + 0.5; exit }'
+}
+took=""
+paste() {
+  local from
+  from=$(lines)
+  xdotool key Escape ctrl+v 7
+  answered() { took=$(answer_ms "$from"); [ -n "$took" ]; }
+  await answered || fail "the window did not answer the paste within $patience s"
+}
+shown() {
+  local from
+  from=$(lines)
+  xdotool key ctrl+c
+  await copied || fail "the window did not copy"
+  env -u DISPLAY timeout "$patience" wl-paste --no-newline
+}
+expect() { [ "$2" = "$3" ] || fail "$1: expected \"$2\", got \"$3\""; }
+within() { [ "$took" -le "$2" ] || fail "$1: the window answered after $took ms, more than $2 ms"; }
+status() { awk -v field="$1:" '$1 == field { print $2 }' "/proc/$app/status"; }
+
+from=$(lines)
+printf 42 | env -u DISPLAY wl-copy
+await new_selection "$from" || fail "the window did not hear of wl-copy's clipboard"
+paste
+expect "wl-copy 42" "427" "$(shown)"
+echo "wl-copy \"42\": pasted, answered in $took ms"
+
+peak_before=$(status VmHWM)
+for late in "trickle 12345678" "huge 1000000000"; do
+  # shellcheck disable=SC2086
+  take --close-first $late
+  paste
+  within "an owner that closes the first pipe, then would write ${late%% *}" 500
+  expect "an owner that closes the first pipe, then would write ${late%% *}" "7" "$(shown)"
+  expect "an owner that closes the first pipe (${late%% *}) asked once" "1" "$(asked)"
+  echo "closed at once, then ${late%% *}: refused, answered in $took ms, asked once"
+done
+peak_after=$(status VmHWM)
+[ $((peak_after - peak_before)) -le 5000 ] ||
+  fail "closed at once, then 1 GB: the peak grew from $peak_before kB to $peak_after kB"
+echo "peak memory ${peak_before} kB before, ${peak_after} kB after"
+
+take trickle 123456789012345678901234567890
+paste
+within "an owner that writes a byte every 0.9 s" 1600
+expect "an owner that writes a byte every 0.9 s" "7" "$(shown)"
+echo "a byte every 0.9 s: refused, answered in $took ms"
+
+# No flood here: KWin, as mutter, cancels a selection set by a program that has not the
+# keyboard, so another program cannot flood the window with selections while the window has it.
+echo "kwin clipboard: wl-copy, closed at once then a trickle or 1 GB, a byte every 0.9 s"
