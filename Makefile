@@ -67,7 +67,8 @@ build: deps-test ninja-folders
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 
-# The logic once more, under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The logic, the window, the clipboard readers and the program once more, under AddressSanitizer
+# (with LeakSanitizer) and UndefinedBehaviorSanitizer.
 build-asan: deps-test ninja-folders
 	cmake --preset sanitizers
 	cmake --build --preset sanitizers -j $(JOBS)
