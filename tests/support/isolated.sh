@@ -16,6 +16,10 @@ fi
 scratch=$1
 shift
 support=$(dirname "${BASH_SOURCE[0]}")
+if [ -n "$bus" ] && ! command -v dbus-run-session >/dev/null; then
+  echo "FAIL: a test's own session bus needs dbus-run-session (package dbus-daemon)" >&2
+  exit 1
+fi
 # shellcheck source=tests/support/await.sh
 source "$support/await.sh"
 
