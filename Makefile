@@ -11,8 +11,16 @@ export CTEST_PARALLEL_LEVEL := $(shell expr 2 \* $(JOBS))
 PREFIX ?= /usr/local
 # How long make fuzz searches, in seconds.
 FUZZ_SECONDS ?= 600
-# The Wine prefix the toolchain file gives the tests.
-WINE := env WINEPREFIX=$(CURDIR)/build-mingw/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+# The Wine prefix the toolchain file gives the tests, and the Wine server make test starts for
+# them, without Mono, Gecko or the desktop's menu entries that Wine's menu builder would make. What
+# Wine writes for its user goes to a home of its own in build-mingw/, removed once the tests end;
+# the server's socket to the prefix's temporary folder, where the tests' programs look for it.
+WINE_HOME := $(CURDIR)/build-mingw/wine-home
+WINE := env -u DBUS_SESSION_BUS_ADDRESS HOME=$(WINE_HOME) XDG_CONFIG_HOME=$(WINE_HOME)/.config \
+  XDG_CACHE_HOME=$(WINE_HOME)/.cache XDG_DATA_HOME=$(WINE_HOME)/.local/share \
+  XDG_STATE_HOME=$(WINE_HOME)/.local/state XDG_RUNTIME_DIR=$(WINE_HOME)/runtime \
+  TMPDIR=$(CURDIR)/build-mingw/wine/tmp WINEPREFIX=$(CURDIR)/build-mingw/wine WINEDEBUG=-all \
+  WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=
 
 .PHONY: all deps deps-test deps-bench deps-load build-program build build-asan build-mingw \
   build-libcxx build-nox11 build-bench build-fuzz test test-logic test-loaded tidy run install \
@@ -59,7 +67,8 @@ build: deps-test ninja-folders
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 
-# The logic once more, under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The logic, the window, the clipboard readers and the program once more, under AddressSanitizer
+# (with LeakSanitizer) and UndefinedBehaviorSanitizer.
 build-asan: deps-test ninja-folders
 	cmake --preset sanitizers
 	cmake --build --preset sanitizers -j $(JOBS)
@@ -96,12 +105,16 @@ test: deps-test windows-qt ninja-folders
 	cmake --workflow --preset tidy-logic
 	cmake --workflow --preset default
 	cmake --workflow --preset sanitizers
-	mkdir -p build-mingw/wine
+	mkdir -p build-mingw/wine/tmp
 	$(WINE) wineserver --kill 2>/dev/null || true
+	rm -rf $(WINE_HOME)
+	mkdir -p $(WINE_HOME)/.config $(WINE_HOME)/.cache $(WINE_HOME)/.local/share \
+	  $(WINE_HOME)/.local/state
+	mkdir -m 700 $(WINE_HOME)/runtime
 	$(WINE) wineserver --persistent >/dev/null 2>&1
 	$(WINE) wineboot --init >/dev/null 2>&1
 	status=0; cmake --workflow --preset mingw || status=$$?; \
-	  $(WINE) wineserver --kill; exit $$status
+	  $(WINE) wineserver --kill; $(WINE) wineserver --wait; rm -rf $(WINE_HOME); exit $$status
 	cmake --workflow --preset libcxx
 	cmake --workflow --preset nox11
 

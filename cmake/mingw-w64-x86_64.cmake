@@ -25,7 +25,17 @@ if(ZIFFERLO_WINE)
   if(ZIFFERLO_WINE_DLL_DIR)
     string(REPLACE "/" "\\" wine_path "WINEPATH=Z:${ZIFFERLO_WINE_DLL_DIR}")
   endif()
-  # Wine would offer to install Mono and Gecko into a new prefix; nothing here needs them.
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env WINEPREFIX=${CMAKE_BINARY_DIR}/wine
-    WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= ${wine_path} ${ZIFFERLO_WINE})
+  # Wine would offer to install Mono and Gecko into a new prefix, and its menu builder would add
+  # the desktop's menu entries for what is installed there; nothing here needs either. Each
+  # program runs with a home of its own and no session bus (tests/support/isolated.sh), so that
+  # nothing Wine writes for the user reaches the user's own home. Wine finds the server of a
+  # prefix in the temporary folder: the prefix's programs share one, in the prefix.
+  set(wine_temp ${CMAKE_BINARY_DIR}/wine/tmp)
+  if(NOT CMAKE_IN_TRY_COMPILE)
+    file(MAKE_DIRECTORY ${wine_temp})
+  endif()
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/support/isolated.sh --no-bus
+    ${CMAKE_BINARY_DIR}/scratch ${CMAKE_COMMAND} -E env TMPDIR=${wine_temp}
+    WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=-all
+    WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe= ${wine_path} ${ZIFFERLO_WINE})
 endif()

@@ -2,16 +2,12 @@
 # --help, --version and a wrong command line are answered without any display, with the right
 # exit status and output, in the language of the user's messages, and Qt's own options are not
 # mistaken for unknown ones.
-#   command_line_test.sh ZIFFERLO SCRATCH_DIR
+#   command_line_test.sh ZIFFERLO, run by isolated.sh
 set -euo pipefail
 zifferlo=$1
-scratch=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # shellcheck source=tests/app/started.sh
 source "$(dirname "$0")/started.sh"
-# shellcheck source=tests/app/scratch.sh
-source "$(dirname "$0")/scratch.sh"
-scratch_in "$scratch"
 work=$(mktemp -d)
 pids=()
 cleanup() {

@@ -3,16 +3,13 @@
 # Windows display language, which Wine takes from the messages' locale, through the same lookup as
 # on Linux: German under a German one, the parser's words in Qt's German, from the translations
 # built into the program; English under any other.
-#   wine_command_line_test.sh ZIFFERLO_EXE WINE BUILD_PREFIX DLL_DIR SCRATCH_DIR
+#   wine_command_line_test.sh ZIFFERLO_EXE WINE BUILD_PREFIX DLL_DIR, run by isolated.sh
 set -euo pipefail
 zifferlo=$1
 wine=$2
 build_prefix=$3
 dll_dir=$4
 fail() { echo "FAIL: $*" >&2; exit 1; }
-# shellcheck source=tests/app/scratch.sh
-source "$(dirname "$0")/scratch.sh"
-scratch_in "$5"
 work=$TMPDIR
 
 # environment | arguments | status | stdout (extended regex, whole output, its lines joined by
@@ -29,8 +26,10 @@ for case in "${cases[@]}"; do
   IFS='|' read -r environment arguments expected_status expected_out expected_err <<<"$case"
   status=0
   # shellcheck disable=SC2086 # the environment and the arguments are split at blanks on purpose
+  # The prefix's server is found under the TMPDIR it was started with.
   env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG $environment WINEPREFIX="$build_prefix" \
-    WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPATH="Z:${dll_dir//\//\\}" \
+    TMPDIR="$build_prefix/tmp" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=" \
+    WINEPATH="Z:${dll_dir//\//\\}" \
     "$wine" "$zifferlo" $arguments >"$work/out" 2>"$work/err" </dev/null || status=$?
   out=$(joined "$work/out")
   err=$(joined "$work/err")

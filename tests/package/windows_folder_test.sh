@@ -39,8 +39,11 @@ imports=$("$objdump" -p "$folder/zifferlo.exe")
 grep -q 'DLL Name: libstdc++-6.dll' <<<"$imports" ||
   fail "zifferlo.exe has a C++ runtime of its own beside the one of Qt's DLLs"
 
-version=$(env -u WINEPATH WINEPREFIX="$build_prefix" WINEDEBUG=-all \
-  WINEDLLOVERRIDES="mscoree,mshtml=" "$wine" "$folder/zifferlo.exe" --version </dev/null 2>&1) ||
+# No Mono or Gecko, and no menu entries of the desktop's from Wine's menu builder; the build's
+# prefix and its server, which Wine finds in the prefix's temporary folder.
+version=$(env -u WINEPATH WINEPREFIX="$build_prefix" TMPDIR="$build_prefix/tmp" WINEDEBUG=-all \
+  WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=" "$wine" "$folder/zifferlo.exe" --version \
+  </dev/null 2>&1) ||
   fail "zifferlo.exe --version failed from the folder: $version"
 [ "$(tr -d '\r' <<<"$version")" = "zifferlo 1.0.0" ] || fail "--version said '$version'"
 # Qt's German, of which the folder holds no file, is the program's own.

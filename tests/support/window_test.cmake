@@ -1,4 +1,5 @@
 find_package(Qt6 REQUIRED COMPONENTS Test)
+include(${CMAKE_CURRENT_LIST_DIR}/isolated.cmake)
 # The fonts the offscreen platform reads where it has no fontconfig: the design's DejaVu Sans.
 set(ZIFFERLO_TEST_FONT_DIR /usr/share/fonts/truetype/dejavu)
 # Labels, as each test program's folder sets them: "window" or "clipboard"; "offscreen" for those
@@ -12,7 +13,9 @@ set(ZIFFERLO_TEST_FONT_DIR /usr/share/fonts/truetype/dejavu)
 # label "offscreen": they need no display server. X_SESSION runs one on an X server of its own
 # with an accessibility bus instead (x_session.sh), which a loaded machine may take a while to
 # start: such a test is "timed", with room for that. Under Wine there is neither an X11 selection
-# nor a screen reader's bus: the tests in an X session of their own are left out there.
+# nor a screen reader's bus: the tests in an X session of their own are left out there. Each runs
+# with a home, runtime folder and session bus of its own (isolated.cmake); under Wine the
+# emulator gives it its home.
 function(zifferlo_window_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "X_SESSION" "TIMEOUT" "ENVIRONMENT;LIBRARIES")
   add_executable(${name} ${name}.cpp)
@@ -44,11 +47,16 @@ function(zifferlo_window_test name)
   if(arg_X_SESSION AND ZIFFERLO_UNDER_WINE)
     return()
   elseif(arg_X_SESSION)
-    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/x_session.sh $<TARGET_FILE:${name}>)
+    add_test(NAME ${name} COMMAND ${ZIFFERLO_ISOLATED} ${PROJECT_SOURCE_DIR}/tests/support/x_session.sh
+      $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS "x11;timed")
     return()
   endif()
-  add_test(NAME ${name} COMMAND ${name})
+  if(ZIFFERLO_UNDER_WINE)
+    add_test(NAME ${name} COMMAND ${name})
+  else()
+    add_test(NAME ${name} COMMAND ${ZIFFERLO_ISOLATED} $<TARGET_FILE:${name}>)
+  endif()
   set(environment ${arg_ENVIRONMENT})
   if(NOT environment MATCHES "QT_QPA_PLATFORM=")
     list(PREPEND environment "QT_QPA_PLATFORM=offscreen")
