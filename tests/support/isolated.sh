@@ -27,12 +27,16 @@ mkdir -p "$scratch"
 own=$(mktemp -d "$(cd "$scratch" && pwd)/XXXXXX")
 # Where the test is root, a compositor it runs as another user reaches the folders it is given.
 chmod 711 "$own"
-export HOME=$own/home TMPDIR=$own/tmp XDG_RUNTIME_DIR=$own/runtime
+export HOME=$own/home TMPDIR=$own/tmp
 export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache
 export XDG_DATA_HOME=$HOME/.local/share XDG_STATE_HOME=$HOME/.local/state
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME"
 mkdir -m 711 "$TMPDIR"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The runtime folder holds the sockets of the bus, the compositors and the accessibility bus,
+# whose paths must fit the 107 bytes of a Unix socket's address wherever the build tree is: it is
+# a short folder of its own in /tmp, where X keeps its sockets too, removed with the rest.
+XDG_RUNTIME_DIR=$(mktemp -d /tmp/zifferlo-run.XXXXXX)
+export XDG_RUNTIME_DIR
 unset DBUS_SESSION_BUS_ADDRESS
 
 # Whether a process of the command's group still runs; one that has ended and waits to be reaped
@@ -54,7 +58,7 @@ finish() {
     kill -TERM -- "-$group" 2>/dev/null || true
     await group_ended || kill -KILL -- "-$group" 2>/dev/null || true
   fi
-  rm -rf "$own"
+  rm -rf "$own" "$XDG_RUNTIME_DIR"
 }
 trap finish EXIT
 trap 'exit 143' TERM

@@ -19,7 +19,6 @@ fi
 source "$(dirname "$0")/await.sh"
 
 work=$(mktemp -d)
-mkdir -m 700 "$work/runtime"
 kwin_pid=""
 cleanup() {
   [ -z "$kwin_pid" ] || kill "$kwin_pid" 2>/dev/null || true
@@ -28,7 +27,7 @@ cleanup() {
 }
 trap cleanup EXIT
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
-export XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work
+export XDG_DATA_HOME=$work/data TMPDIR=$work
 unset DISPLAY WAYLAND_DISPLAY
 cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
 socket="zifferlo-kwin"

@@ -20,7 +20,6 @@ fi
 source "$(dirname "$0")/await.sh"
 
 work=$(mktemp -d)
-mkdir -m 700 "$work/runtime"
 mutter_pid=""
 keys_pid=""
 cleanup() {
@@ -31,7 +30,7 @@ cleanup() {
 }
 trap cleanup EXIT
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
-export XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work
+export XDG_DATA_HOME=$work/data TMPDIR=$work
 unset DISPLAY WAYLAND_DISPLAY
 socket="zifferlo-mutter"
 mutter --wayland --headless --virtual-monitor 1280x720 --no-x11 --wayland-display="$socket" \

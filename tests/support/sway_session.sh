@@ -17,8 +17,8 @@ fi
 source "$(dirname "$0")/await.sh"
 
 work=$(mktemp -d)
-runtime=$work/runtime
-mkdir -m 700 "$runtime"
+# The runtime folder is the test's own, which isolated.sh keeps short for the sockets in it.
+runtime=$XDG_RUNTIME_DIR
 sway_pid=""
 keyboard=""
 cleanup() {

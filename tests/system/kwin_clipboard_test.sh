@@ -35,9 +35,8 @@ cleanup() {
 }
 trap cleanup EXIT
 start_xvfb 800x600
-mkdir -m 700 "$work/runtime"
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
-export XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work
+export XDG_DATA_HOME=$work/data TMPDIR=$work
 cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
 socket="zifferlo-kwin"
 "$work/kwin_wayland" --x11-display "$DISPLAY" --no-lockscreen --no-global-shortcuts \

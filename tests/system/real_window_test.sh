@@ -455,9 +455,7 @@ watch=""
 # The X server ending ends the program with status 1 and one line, every time: under a drain
 # (three times, as it was a race), idle, and while a paste waits for an answer: the server ends
 # once the owner has seen the drain take a piece, or once it has the paste's request. (With a
-# runtime folder, Qt has nothing else to say.)
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+# runtime folder, the test's own, Qt has nothing else to say.)
 for run in drain1 drain2 drain3 idle wait; do
   start_xvfb "${screen_width}x${screen_height}"
   "$zifferlo" 2>"$work/zifferlo.log" &

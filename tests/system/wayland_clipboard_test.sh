@@ -22,8 +22,8 @@ source "$(dirname "$0")/../support/await.sh"
 export LC_ALL=C.UTF-8
 
 work=$(mktemp -d)
-runtime=$work/runtime
-mkdir -m 700 "$runtime"
+# The runtime folder is the test's own, which isolated.sh keeps short for the sockets in it.
+runtime=$XDG_RUNTIME_DIR
 sway_pid=""
 keyboard=""
 pointer_pid=""

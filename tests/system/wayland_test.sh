@@ -11,17 +11,15 @@ command -v weston >/dev/null || skip "weston is not installed"
 # shellcheck source=tests/support/await.sh
 source "$(dirname "$0")/../support/await.sh"
 
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
+# The runtime folder is the test's own, which isolated.sh keeps short for the sockets in it.
+runtime=$XDG_RUNTIME_DIR
 weston_pid=""
 app=""
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null || true
   [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true
-  rm -rf "$runtime"
 }
 trap cleanup EXIT
-export XDG_RUNTIME_DIR=$runtime
 socket=zifferlo-test
 weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --no-config \
   >"$runtime/weston.log" 2>&1 &

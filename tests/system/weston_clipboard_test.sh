@@ -24,9 +24,8 @@ cleanup() {
 }
 trap cleanup EXIT
 start_xvfb 800x600
-runtime=$work/runtime
-mkdir -m 700 "$runtime"
-export XDG_RUNTIME_DIR=$runtime
+# The runtime folder is the test's own, which isolated.sh keeps short for the sockets in it.
+runtime=$XDG_RUNTIME_DIR
 socket=zifferlo-test
 weston --backend=x11-backend.so --socket="$socket" --idle-time=0 --no-config --width=640 \
   --height=480 >"$work/weston.log" 2>&1 &
