@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QRawFont>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -47,12 +48,25 @@ QSize InkOf(const QString& text, const QFont& font) {
   return QFontMetrics(font).tightBoundingRect(text).size();
 }
 
-// What a text's outline covers. Unlike its pixels it grows smoothly with the font: a pixel more
-// or less of a one-pixel line is how the glyph meets the pixel grid, not room the text takes.
+// What a text's outline covers, its characters side by side. Unlike its pixels it grows smoothly
+// with the font: a pixel more or less of a one-pixel line is how the glyph meets the pixel grid,
+// not room the text takes. The outlines are read at the font's own units and scaled: read at the
+// font's size, Qt rounds them after the fraction of a pixel at which it last painted a glyph, so
+// that the same text would measure a 64th of a pixel wider or narrower once the window has been
+// painted, and the window would not fit as a fresh start does.
 QSizeF OutlineOf(const QString& text, const QFont& font) {
-  QPainterPath path;
-  path.addText(0.0, 0.0, font, text);
-  return path.boundingRect().size();
+  QRawFont raw = QRawFont::fromFont(font);
+  const qreal pixels = raw.pixelSize();
+  raw.setPixelSize(raw.unitsPerEm());
+  const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+  const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+  QRectF covered;
+  qreal x = 0.0;
+  for (qsizetype i = 0; i < glyphs.size(); ++i) {
+    covered |= raw.pathForGlyph(glyphs[i]).boundingRect().translated(x, 0.0);
+    x += advances[i].x();
+  }
+  return covered.size() * (pixels / raw.unitsPerEm());
 }
 
 // The room around a text grows with it: the design grows at least as much as the text has
