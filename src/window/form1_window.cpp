@@ -1,10 +1,12 @@
 #include "window/form1_window.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRawFont>
 #include <QScreen>
@@ -206,6 +208,31 @@ void Form1Window::ScaleToTheFont() {
   for (std::size_t i = 0; i < kControls.size(); ++i) {
     controls_[i]->setGeometry(Scaled(ToPixels(kControls[i]), scale));
   }
+  FollowThePixelRatio();
+}
+
+void Form1Window::FollowThePixelRatio() {
+  // Qt takes a new Xft/DPI for a new device pixel ratio of the screen and tells the window's
+  // screen so, but sizes no native window: the window stays as many of the screen's pixels as
+  // before, and its size hints too. Sized again (QWidget's own resize does nothing for the size
+  // it has), it is as large as a window started at this ratio; its top-left corner stays where
+  // it is on the screen, as when it grows by its font.
+  QWindow* native = windowHandle();
+  if (native == nullptr || native_ratio_ == 0.0 || native->devicePixelRatio() == native_ratio_) {
+    return;
+  }
+  native_ratio_ = native->devicePixelRatio();
+  native->resize(size());
+  // Nor does Qt size the window's backing store anew for the ratio where it had no scaling
+  // before (from a ratio of 1), so that the window would paint into as many pixels as before;
+  // and nothing of the window changed in logical pixels, so nothing is painted anew by itself.
+  if (QBackingStore* store = backingStore(); store != nullptr) {
+    store->resize(size());
+  }
+  // The style keeps the buttons' bevels drawn once in the pixmap cache by their size in logical
+  // pixels alone: kept, they would show as drawn at the old ratio, stretched.
+  QPixmapCache::clear();
+  update();
 }
 
 void Form1Window::ScaleToTheFontSoon() { scale_soon_.start(0); }
@@ -233,6 +260,7 @@ void Form1Window::showEvent(QShowEvent* event) {
   // The window's native window exists from its first show on.
   if (!watching_screen_) {
     watching_screen_ = true;
+    native_ratio_ = windowHandle()->devicePixelRatio();
     connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
       WatchScreen(screen);
       ScaleToTheFontSoon();
