@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iterator>
 
@@ -112,8 +113,9 @@ QSize DisplayBox::fittingSize(const QString& text) const {
   for (const QChar c : text) {
     text_width += Advance(c);
   }
+  // Unscrolled as long as the width rounded to a whole pixel fits, as ScrollToCursor has it.
   const int width =
-      static_cast<int>(std::ceil(text_width)) + kCursorWidth + 2 * kHorizontalMargin + frame_width;
+      static_cast<int>(std::round(text_width)) + kCursorWidth + 2 * kHorizontalMargin + frame_width;
   const QFontMetricsF metrics(font());
   const QRectF ink = metrics.tightBoundingRect(text + "0123456789.-+E");
   // Any style gives room at this height: the frame, the margins and twice the line and the ink
@@ -124,8 +126,7 @@ QSize DisplayBox::fittingSize(const QString& text) const {
   for (int height = 1; height < limit; ++height) {
     option.rect.setHeight(height);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-    const QRect room = contents.adjusted(0, kVerticalMargin, 0, -kVerticalMargin);
-    const qreal baseline = LineTop(room) + metrics.ascent();
+    const qreal baseline = LineTop(contents) + metrics.ascent();
     // A row to spare inside the frame above and below, as on a QLineEdit at its size hint.
     if (baseline + ink.top() >= contents.top() + 1 &&
         baseline + ink.bottom() <= contents.bottom()) {
@@ -166,12 +167,14 @@ QRect DisplayBox::TextRect() const {
                                  -kVerticalMargin);
 }
 
-qreal DisplayBox::LineTop(const QRect& text_rect) const {
+qreal DisplayBox::LineTop(const QRect& contents) const {
   // QLineEdit centres the line by the font's whole-pixel height, its ascent and descent each
   // rounded: where they are fractions, as with Windows' font metrics, that is a pixel more than
   // the exact height. (It takes the text's ink height where that is taller; no glyph of the
-  // display's texts reaches beyond the font's ascent or descent.)
-  const int top = text_rect.top() + (text_rect.height() - QFontMetrics(font()).height() + 1) / 2;
+  // display's texts reaches beyond the font's ascent or descent.) It centres it in the whole
+  // room inside the frame, its vertical margins left out: a line as high as that room, as Noto
+  // Sans's at the design's size, starts at its top.
+  const int top = contents.top() + (contents.height() - QFontMetrics(font()).height() + 1) / 2;
   return top;
 }
 
@@ -235,13 +238,15 @@ void DisplayBox::TellCursorAndSelection() {
 qreal DisplayBox::ScrollLimit() const {
   // As QLineEdit does, a pixel stays free after the end for its cursor.
   const qreal room = TextRect().width() - kCursorWidth;
-  return std::max(0.0, edges_.back() - room);
+  return std::max(0.0, std::round(edges_.back()) - room);
 }
 
 void DisplayBox::ScrollToCursor() {
+  // QLineEdit scrolls by whole pixels, to where its cursor stands rounded to one: so the glyphs
+  // meet the pixel grid as a line edit's do, whatever the fractions of the font's advances.
   const qreal room = TextRect().width() - kCursorWidth;
-  const qreal at = edges_[cursor_];
-  if (edges_.back() <= room) {
+  const qreal at = std::round(edges_[cursor_]);
+  if (std::round(edges_.back()) <= room) {
     scroll_ = 0.0;
   } else if (at - scroll_ > room) {
     scroll_ = at - room;
@@ -263,7 +268,7 @@ void DisplayBox::CheckInvariants() const {
   Q_ASSERT(Advance(QLatin1Char(' ')) == metrics.horizontalAdvance(QLatin1Char(' ')));
   Q_ASSERT(cursor_ >= 0 && cursor_ <= text_.size());
   Q_ASSERT(anchor_ >= 0 && anchor_ <= text_.size());
-  Q_ASSERT(scroll_ >= 0.0 && scroll_ <= ScrollLimit());
+  Q_ASSERT(scroll_ >= 0.0 && scroll_ <= ScrollLimit() && scroll_ == std::round(scroll_));
 #endif
 }
 
@@ -280,7 +285,7 @@ void DisplayBox::paintEvent(QPaintEvent* /*event*/) {
   painter.setClipRect(contents);
   painter.setLayoutDirection(Qt::LeftToRight);
   const QFontMetricsF metrics(font());
-  const qreal line_top = LineTop(room);
+  const qreal line_top = LineTop(contents);
   const qreal baseline = line_top + metrics.ascent();
   // Only the characters in view, with one more on either side for a character cut at the edge.
   const qsizetype first_visible = std::max<qsizetype>(

@@ -26,7 +26,8 @@ namespace window {
 // - edges_.size() == text_.size() + 1, edges_[0] == 0, and edges_ never decreases;
 // - ascii_advances_ are those of font() for " " to "~";
 // - 0 <= cursor_, anchor_ <= text_.size();
-// - 0 <= scroll_ <= max(0, width of the text - room for it).
+// - 0 <= scroll_ <= max(0, width of the text rounded to a whole pixel - room for it), and scroll_
+//   is a whole number of pixels.
 // Inside, every index is a qsizetype, as QString's; the functions take and give int, as
 // QLineEdit's and the accessibility interface's do.
 class DisplayBox : public QWidget {
@@ -86,8 +87,8 @@ class DisplayBox : public QWidget {
   void InitStyleOption(QStyleOptionFrame& option) const;
   [[nodiscard]] QRect ContentsRect() const;  // inside the frame
   [[nodiscard]] QRect TextRect() const;      // where the text starts, with QLineEdit's margins
-  // Where the text line's top goes in `text_rect`, centred as QLineEdit centres it.
-  [[nodiscard]] qreal LineTop(const QRect& text_rect) const;
+  // Where the text line's top goes in `contents`, centred as QLineEdit centres it.
+  [[nodiscard]] qreal LineTop(const QRect& contents) const;
   // Where a word move from `from` in direction `step` (-1 or 1) ends.
   [[nodiscard]] qsizetype WordBoundary(qsizetype from, qsizetype step) const;
   // Widths of the text up to each character boundary, kept for the part that did not change.

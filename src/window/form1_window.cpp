@@ -1,11 +1,14 @@
 #include "window/form1_window.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QPushButton>
+#include <QRawFont>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -48,12 +51,25 @@ QSize InkOf(const QString& text, const QFont& font) {
   return QFontMetrics(font).tightBoundingRect(text).size();
 }
 
-// What a text's outline covers. Unlike its pixels it grows smoothly with the font: a pixel more
-// or less of a one-pixel line is how the glyph meets the pixel grid, not room the text takes.
+// What a text's outline covers, its characters side by side. Unlike its pixels it grows smoothly
+// with the font: a pixel more or less of a one-pixel line is how the glyph meets the pixel grid,
+// not room the text takes. The outlines are read at the font's own units and scaled: read at the
+// font's size, Qt rounds them after the fraction of a pixel at which it last painted a glyph, so
+// that the same text would measure a 64th of a pixel wider or narrower once the window has been
+// painted, and the window would not fit as a fresh start does.
 QSizeF OutlineOf(const QString& text, const QFont& font) {
-  QPainterPath path;
-  path.addText(0.0, 0.0, font, text);
-  return path.boundingRect().size();
+  QRawFont raw = QRawFont::fromFont(font);
+  const qreal pixels = raw.pixelSize();
+  raw.setPixelSize(raw.unitsPerEm());
+  const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+  const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+  QRectF covered;
+  qreal x = 0.0;
+  for (qsizetype i = 0; i < glyphs.size(); ++i) {
+    covered |= raw.pathForGlyph(glyphs[i]).boundingRect().translated(x, 0.0);
+    x += advances[i].x();
+  }
+  return covered.size() * (pixels / raw.unitsPerEm());
 }
 
 // The room around a text grows with it: the design grows at least as much as the text has
@@ -199,6 +215,31 @@ void Form1Window::ScaleToTheFont() {
   for (std::size_t i = 0; i < kControls.size(); ++i) {
     controls_[i]->setGeometry(Scaled(ToPixels(kControls[i]), scale));
   }
+  FollowThePixelRatio();
+}
+
+void Form1Window::FollowThePixelRatio() {
+  // Qt takes a new Xft/DPI for a new device pixel ratio of the screen and tells the window's
+  // screen so, but sizes no native window: the window stays as many of the screen's pixels as
+  // before, and its size hints too. Sized again (QWidget's own resize does nothing for the size
+  // it has), it is as large as a window started at this ratio; its top-left corner stays where
+  // it is on the screen, as when it grows by its font.
+  QWindow* native = windowHandle();
+  if (native == nullptr || native_ratio_ == 0.0 || native->devicePixelRatio() == native_ratio_) {
+    return;
+  }
+  native_ratio_ = native->devicePixelRatio();
+  native->resize(size());
+  // Nor does Qt size the window's backing store anew for the ratio where it had no scaling
+  // before (from a ratio of 1), so that the window would paint into as many pixels as before;
+  // and nothing of the window changed in logical pixels, so nothing is painted anew by itself.
+  if (QBackingStore* store = backingStore(); store != nullptr) {
+    store->resize(size());
+  }
+  // The style keeps the buttons' bevels drawn once in the pixmap cache by their size in logical
+  // pixels alone: kept, they would show as drawn at the old ratio, stretched.
+  QPixmapCache::clear();
+  update();
 }
 
 void Form1Window::ScaleToTheFontSoon() { scale_soon_.start(0); }
@@ -226,6 +267,7 @@ void Form1Window::showEvent(QShowEvent* event) {
   // The window's native window exists from its first show on.
   if (!watching_screen_) {
     watching_screen_ = true;
+    native_ratio_ = windowHandle()->devicePixelRatio();
     connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
       WatchScreen(screen);
       ScaleToTheFontSoon();

@@ -22,7 +22,8 @@ class DisplayBox;
 // fits as it is, the window is the design's 177 by 161 pixels; at a larger one the whole design
 // grows as much as its largest text needs, keeping the room around every text in proportion. It
 // fits itself so again whenever the font, the screen or the screen's resolution changes, just as at
-// start.
+// start: a new device pixel ratio too, as Qt's xcb platform makes of a new Xft/DPI, which leaves
+// the window's size in logical pixels as it was and its native window as large as it was.
 class Form1Window : public QWidget, public calc::Form1View {
  public:
   static constexpr const char* kTitle = "Zifferlo";
@@ -44,6 +45,8 @@ class Form1Window : public QWidget, public calc::Form1View {
   // Fits the window again once the events of one change have all arrived: a new font reaches
   // every control one by one.
   void ScaleToTheFontSoon();
+  // Sizes the native window anew where the screen's device pixel ratio has changed since.
+  void FollowThePixelRatio();
   void WatchScreen(QScreen* screen);
   // Passes a click on a key's button to the calculator, and tells screen readers of the value it
   // shows after "=", C and AC.
@@ -57,6 +60,7 @@ class Form1Window : public QWidget, public calc::Form1View {
   QTimer scale_soon_;                                             // single shot, at once
   bool watching_screen_ = false;
   bool message_shown_ = false;  // during the click being passed on
+  qreal native_ratio_ = 0.0;  // the device pixel ratio the native window was sized at; 0 unshown
   QMetaObject::Connection screen_dpi_;
   QMetaObject::Connection screen_room_;
 };

@@ -7,6 +7,7 @@
 
 #include "window/display_box.h"
 #include "window/form1_window.h"
+#include "window_fixture.h"
 
 using window::DesignFit;
 
@@ -30,7 +31,10 @@ class DesignScaleTest : public QObject {
   QFont standard_;
 };
 
-void DesignScaleTest::initTestCase() { standard_ = QApplication::font(); }
+void DesignScaleTest::initTestCase() {
+  window_test::RequireTheTestFace();
+  standard_ = QApplication::font();
+}
 
 void DesignScaleTest::cleanup() {
   QApplication::setFont(standard_, "window::DisplayBox");

@@ -16,6 +16,7 @@ class DisplayBoxTest : public window_test::DisplayFixture {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { window_test::RequireTheTestFace(); }
   void init();
   void cleanup();
 
@@ -298,33 +299,35 @@ void DisplayBoxTest::widthsAreSumsOfSingleAdvances() {
 
 namespace {
 
-// Where the display's text paints: its pixels that differ from the display's without text, as a
-// mask cut to the rectangle they cover (the frame's shading below them may differ).
+// Where and how the display's text paints: its pixels that differ from the display's without
+// text, on black, cut to the rows they cover (the display centres its line in its height, and
+// the frame's shading below them may differ) and to the columns from the display's left edge to
+// the last they cover, so that a text moved sideways by any fraction of a pixel shows.
 QImage Ink(DisplayBox& display) {
   const QString text = display.text();
-  const QImage shown = display.grab().toImage();
+  const QImage shown = display.grab().toImage().convertToFormat(QImage::Format_RGB32);
   display.setText("");
-  const QImage empty = display.grab().toImage();
+  const QImage empty = display.grab().toImage().convertToFormat(QImage::Format_RGB32);
   display.setText(text);
-  QImage mask(shown.size(), QImage::Format_Grayscale8);
-  mask.fill(0);
+  QImage ink(shown.size(), QImage::Format_RGB32);
+  ink.fill(Qt::black);
   QRect covered;
   for (int y = 0; y < shown.height(); ++y) {
     for (int x = 0; x < shown.width(); ++x) {
       if (shown.pixel(x, y) != empty.pixel(x, y)) {
-        mask.setPixel(x, y, 0xffffffff);
+        ink.setPixel(x, y, shown.pixel(x, y));
         covered |= QRect(x, y, 1, 1);
       }
     }
   }
-  return mask.copy(covered);
+  return ink.copy(QRect(QPoint(0, covered.top()), covered.bottomRight()));
 }
 
 }  // namespace
 
 // At the size it says it fits in, the display shows its text as a display of ample room does;
-// one pixel narrower, it does not. (Its height leaves room for every character of a number,
-// whatever the text.)
+// one pixel narrower, it does not: the text is cut or scrolled by a fraction of a pixel. (Its
+// height leaves room for every character of a number, whatever the text.)
 void DisplayBoxTest::fittingSizeShowsTheTextUncut_data() {
   QTest::addColumn<int>("points");
   QTest::addColumn<QString>("text");

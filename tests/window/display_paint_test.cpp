@@ -10,6 +10,7 @@ class DisplayPaintTest : public window_test::DisplayFixture {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { window_test::RequireTheTestFace(); }
   void init();
   void cleanup();
 
@@ -83,6 +84,7 @@ void DisplayPaintTest::paintsAsALineEdit_data() {
   // How many pixels may be more than a column off where the display's widths, sums of single
   // advances, leave out the font's kerning and ligatures: only in words, never in a number.
   QTest::addColumn<int>("pixelsOff");
+  QTest::addColumn<int>("points");  // 0 for the standard font
   const QString long_entry = "0." + QString(3000, '0') + "7";
   const struct {
     const char* tag;
@@ -108,8 +110,12 @@ void DisplayPaintTest::paintsAsALineEdit_data() {
       {"long entry after Home, focused", long_entry, -1, 0, kHome | kFocus, 0},
       {"long entry after Home, dark", long_entry, -1, 0, kHome | kDark, 0},
   };
-  for (const auto& row : rows) {
-    QTest::newRow(row.tag) << row.text << row.start << row.length << row.look << row.off;
+  // At a large font too, where the display and the line edit are as high as the display needs.
+  for (const int points : {0, 18}) {
+    for (const auto& row : rows) {
+      QTest::addRow("%s%s", row.tag, points > 0 ? ", 18 points" : "")
+          << row.text << row.start << row.length << row.look << row.off << points;
+    }
   }
 }
 
@@ -119,6 +125,18 @@ void DisplayPaintTest::paintsAsALineEdit() {
   QFETCH(int, selectionLength);
   QFETCH(int, look);
   QFETCH(int, pixelsOff);
+  QFETCH(int, points);
+  if (points > 0) {
+    QFont font = QApplication::font();
+    font.setPointSize(points);
+    display_->setFont(font);
+    line_edit_->setFont(font);
+    const QSize size =
+        display_->fittingSize(window::Form1Window::kBanner).expandedTo(window_test::kDisplaySize);
+    display_->resize(size);
+    line_edit_->setGeometry(QRect(QPoint(0, size.height() + 10), size));
+    window_->resize(size.width() + 20, 2 * size.height() + 20);
+  }
   if ((look & kReverse) != 0) {
     QApplication::setLayoutDirection(Qt::RightToLeft);
     // The display reads a number left to right whatever the layout: so does this line edit.

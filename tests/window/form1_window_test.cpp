@@ -20,6 +20,7 @@ class Form1WindowTest : public window_test::FormFixture {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { window_test::RequireTheTestFace(); }
   void init();
   void cleanup();
 

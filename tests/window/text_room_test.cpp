@@ -4,6 +4,7 @@
 
 #include "window/display_box.h"
 #include "window/form1_window.h"
+#include "window_fixture.h"
 
 // At a large font every text keeps room around it as at the design's own: between a caption's
 // ink and its button's bevel, and between the banner's ink and the display's frame, at least a
@@ -57,7 +58,10 @@ QRect InsideTheFrame(const QImage& empty) {
 
 }  // namespace
 
-void TextRoomTest::initTestCase() { standard_ = QApplication::font(); }
+void TextRoomTest::initTestCase() {
+  window_test::RequireTheTestFace();
+  standard_ = QApplication::font();
+}
 
 void TextRoomTest::cleanup() { QApplication::setFont(standard_); }
 

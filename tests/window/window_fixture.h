@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QPushButton>
 #include <QSize>
 #include <QString>
@@ -17,6 +19,21 @@ namespace window_test {
 inline constexpr QSize kDisplaySize(177, 19);
 // A value as the display shows it, with a sign, digits and a decimal point.
 inline constexpr const char* kShownValue = "- 1234.5";
+
+// The test runs under the default face its environment names (ZIFFERLO_TEST_FACE), which its
+// fontconfig file puts first: where that face is not installed, fontconfig would quietly give
+// another, and the run would pass as one under a face it never saw. Fontconfig may name the
+// family with its foundry ("Nimbus Sans [urw]"). Without the variable, any face will do.
+inline void RequireTheTestFace() {
+  const QString face = qEnvironmentVariable("ZIFFERLO_TEST_FACE");
+  if (face.isEmpty()) {
+    return;
+  }
+  const QString family = QFontInfo(QApplication::font()).family();
+  QVERIFY2(family == face || family.startsWith(face + " ["),
+           qPrintable(QString("the default sans-serif face is %1, not %2: install %3")
+                          .arg(family, face, qEnvironmentVariable("ZIFFERLO_TEST_FACE_PACKAGE"))));
+}
 
 inline window::DisplayBox* DisplayOf(const QWidget& form) {
   return form.findChild<window::DisplayBox*>("Text");
