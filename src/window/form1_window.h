@@ -60,7 +60,7 @@ class Form1Window : public QWidget, public calc::Form1View {
   QTimer scale_soon_;                                             // single shot, at once
   bool watching_screen_ = false;
   bool message_shown_ = false;  // during the click being passed on
-  qreal native_ratio_ = 0.0;  // the device pixel ratio the native window was sized at; 0 unshown
+  qreal native_ratio_ = 0.0;    // the device pixel ratio the native window was sized at; 0 unshown
   QMetaObject::Connection screen_dpi_;
   QMetaObject::Connection screen_room_;
 };
