@@ -31,6 +31,8 @@ WINE := env -u DBUS_SESSION_BUS_ADDRESS HOME=$(WINE_HOME) XDG_CONFIG_HOME=$(WINE
 
 # The test builds are Ninja's. A folder that an older checkout configured for make holds a cache
 # that CMake will not move to another generator: its cache is made afresh, its objects rebuilt.
+# So is the sanitizer build's where an older checkout built the logic alone there, whose cache
+# keeps the defaults of a build without the window.
 NINJA_FOLDERS := build build-asan build-fuzz build-mingw build-libcxx build-nox11
 .PHONY: ninja-folders
 ninja-folders:
@@ -41,6 +43,10 @@ ninja-folders:
 	    rm -rf $$folder/CMakeCache.txt $$folder/CMakeFiles; \
 	  fi; \
 	done
+	@if [ -f build-asan/CMakeCache.txt ] && grep -qx 'ZIFFERLO_FREEDESKTOP:BOOL=OFF' build-asan/CMakeCache.txt; then \
+	  echo "build-asan: configured for the logic alone, its cache made afresh for the whole program"; \
+	  rm -rf build-asan/CMakeCache.txt build-asan/CMakeFiles; \
+	fi
 
 all: build-program
 
