@@ -5,7 +5,7 @@ include(${PROJECT_SOURCE_DIR}/cmake/identity.cmake)
 
 set(CPACK_GENERATOR "ZIP;NSIS64")
 set(CPACK_PACKAGE_NAME zifferlo)
-set(CPACK_PACKAGE_VENDOR "Zifferlo")
+set(CPACK_PACKAGE_VENDOR "${ZIFFERLO_VENDOR}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Zifferlo, a small calculator with a one-line display")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Zifferlo)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Zifferlo)
@@ -18,6 +18,11 @@ set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/data/zifferlo.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/data/zifferlo.ico)
 set(CPACK_NSIS_UNINSTALL_NAME uninstall)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+# What the installer's own version information says, beside the version and vendor.
+set(CPACK_NSIS_ZIFFERLO_SETUP_DESCRIPTION "Zifferlo installieren und entfernen")
+set(CPACK_NSIS_ZIFFERLO_COPYRIGHT "${ZIFFERLO_COPYRIGHT_NOTICE}")
+# The mutex a running Zifferlo holds (src/app/windows_running.cpp).
+set(CPACK_NSIS_ZIFFERLO_RUNNING_MUTEX "${ZIFFERLO_RUNNING_MUTEX}")
 # The installer is zifferlo-VERSION-setup.exe.
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/nsis/package_names.cmake)
 set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/cmake/nsis)
