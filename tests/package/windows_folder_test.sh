@@ -3,7 +3,9 @@
 # platform and the Windows Vista style, Qt's German strings, qt.conf and MinGW's runtime; every
 # DLL that any file in it imports is in it or one of Windows' own (those Wine has); the program
 # uses the one shared C++ runtime that Qt's DLLs use; and it answers --version under Wine with no
-# path to any DLL outside the folder.
+# path to any DLL outside the folder. The program's application manifest, read back from its
+# resources, asks for per-monitor DPI awareness, UTF-8 as the code page, Windows 10 and 11, and the
+# themed common controls.
 #   windows_folder_test.sh BUILD_DIR OBJDUMP WINE BUILD_PREFIX
 set -euo pipefail
 build=$1
@@ -37,6 +39,16 @@ done < <(find "$folder" -type f \( -iname '*.exe' -o -iname '*.dll' \) -print0)
 imports=$("$objdump" -p "$folder/zifferlo.exe")
 grep -q 'DLL Name: libstdc++-6.dll' <<<"$imports" ||
   fail "zifferlo.exe has a C++ runtime of its own beside the one of Qt's DLLs"
+
+manifest=$(wrestool -x --raw --type=24 --name=1 "$folder/zifferlo.exe" 2>/dev/null | tr -s ' \n' ' ')
+for setting in '<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">PerMonitorV2</dpiAwareness>' \
+  '<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true/pm</dpiAware>' \
+  '<activeCodePage xmlns="http://schemas.microsoft.com/SMI/2019/WindowsSettings">UTF-8</activeCodePage>' \
+  '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>' \
+  'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' \
+  '<requestedExecutionLevel level="asInvoker" uiAccess="false"/>'; do
+  grep -qF "$setting" <<<"$manifest" || fail "the program's manifest lacks $setting: $manifest"
+done
 
 version=$(env -u WINEPATH WINEPREFIX="$build_prefix" WINEDEBUG=-all \
   WINEDLLOVERRIDES="mscoree,mshtml=" "$wine" "$folder/zifferlo.exe" --version </dev/null 2>&1) ||

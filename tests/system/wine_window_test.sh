@@ -25,6 +25,13 @@ await shown_window || fail "no window named Zifferlo appeared: $(cat "$work/ziff
 info=$(xwininfo -id "$window")
 grep -q 'Width: 177$' <<<"$info" || fail "width is not 177: $info"
 grep -q 'Height: 161$' <<<"$info" || fail "height is not 161: $info"
+# A fixed-size window has no resizable frame: Wine tells the X server so in the Motif hints, whose
+# functions (the second number) hold the resize bit 0x2 and decorations (the third) the resize
+# handles' bit 0x4 only for a frame Windows would let the user drag.
+hints=$(xprop -id "$window" _MOTIF_WM_HINTS)
+read -r functions decorations < <(sed -n 's/^.* = [^,]*, \([^,]*\), \([^,]*\),.*$/\1 \2/p' <<<"$hints")
+[ -n "$functions" ] && [ $((functions & 0x2)) -eq 0 ] && [ $((decorations & 0x4)) -eq 0 ] ||
+  fail "the window has a resizable frame: $hints"
 
 held=""
 clipboard_holds() {
