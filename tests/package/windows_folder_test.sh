@@ -3,7 +3,7 @@
 # platform and the Windows Vista style, Qt's German strings, qt.conf and MinGW's runtime; every
 # DLL that any file in it imports is in it or one of Windows' own (those Wine has); the program
 # uses the one shared C++ runtime that Qt's DLLs use; and it answers --version under Wine with no
-# path to any DLL outside the folder. The program's application manifest, read back from its
+# path to any DLL outside the folder. It holds the licence notes of all it ships. The program's application manifest, read back from its
 # resources, asks for per-monitor DPI awareness, UTF-8 as the code page, Windows 10 and 11, and the
 # themed common controls.
 #   windows_folder_test.sh BUILD_DIR OBJDUMP WINE BUILD_PREFIX
@@ -21,8 +21,21 @@ cmake --install "$build" --prefix "$folder" --strip >"$work/install.log" ||
   fail "cmake --install failed: $(cat "$work/install.log")"
 for file in zifferlo.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
   styles/qwindowsvistastyle.dll translations/qtbase_de.qm qt.conf libstdc++-6.dll \
-  libgcc_s_seh-1.dll libwinpthread-1.dll; do
+  libgcc_s_seh-1.dll libwinpthread-1.dll LICENSE.txt; do
   [ -f "$folder/$file" ] || fail "the folder lacks $file: $(cd "$folder" && find . -type f)"
+done
+
+# The licence notes: Zifferlo's, Qt's with the LGPL and the GPL, GCC's runtime exception,
+# winpthreads', and which source of Qt was built how.
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+notes=$(iconv -f UTF-8 -t UTF-8 "$folder/LICENSE.txt" | tr -d '\r') ||
+  fail "LICENSE.txt is no UTF-8 text"
+for expected in "MIT License" "Copyright (c) 2026 The Zifferlo developers" \
+  "GNU LESSER GENERAL PUBLIC LICENSE" "Version 3, 29 June 2007" "GNU GENERAL PUBLIC LICENSE" \
+  "GCC RUNTIME LIBRARY EXCEPTION" "Files: mingw-w64-libraries/winpthreads/*" \
+  "Debian's source package qt6-base, version" "apt-get source qt6-base=$qt_version" \
+  "scripts/build-windows-qt" "-DFEATURE_androiddeployqt=OFF"; do
+  grep -qF -- "$expected" <<<"$notes" || fail "LICENSE.txt does not say '$expected'"
 done
 
 system32=$build_prefix/drive_c/windows/system32

@@ -27,10 +27,13 @@ zip=$work/package/zifferlo-$version-windows-x86_64.zip
 [ -f "$setup" ] || fail "no $(basename "$setup"): $(ls "$work/package")"
 [ -f "$zip" ] || fail "no $(basename "$zip"): $(ls "$work/package")"
 listing=$(cd "$work" && cmake -E tar tf "$zip")
+# One folder, Zifferlo, whatever the ZIP's name.
 for file in zifferlo.exe Qt6Widgets.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll \
-  translations/qtbase_de.qm qt.conf libstdc++-6.dll; do
-  grep -qx "zifferlo-$version-windows-x86_64/$file" <<<"$listing" || fail "the ZIP lacks $file"
+  translations/qtbase_de.qm qt.conf libstdc++-6.dll LICENSE.txt; do
+  grep -qx "Zifferlo/$file" <<<"$listing" || fail "the ZIP lacks Zifferlo/$file: $listing"
 done
+[ -z "$(grep -v '^Zifferlo/' <<<"$listing")" ] ||
+  fail "the ZIP holds more than the folder Zifferlo: $(grep -v '^Zifferlo/' <<<"$listing")"
 file "$setup" | grep -q 'PE32+ executable' || fail "the installer is no 64-bit program: $(file "$setup")"
 echo "ZIP $(du -k "$zip" | cut -f1) KiB, installer $(du -k "$setup" | cut -f1) KiB"
 
