@@ -7,7 +7,8 @@
 # silent uninstall leaves no file and no registry key of Zifferlo's behind, nor its copy in the
 # temporary files. While the program runs, neither the installer nor the uninstaller touches a
 # file: silent, they end with status 2; shown, they ask in German for Zifferlo to be closed, and
-# Abbrechen ends them with status 2. The installer, the uninstaller and the program carry the
+# Abbrechen ends them with status 2. Installed as a user does, the installer shows the licence
+# notes first and starts Zifferlo from its last page. The installer, the uninstaller and the program carry the
 # project's name, version, maker and copyright in their version information.
 #   windows_installer_test.sh BUILD_DIR WINE BUILD_PREFIX SOURCE_DIR
 set -euo pipefail
@@ -53,6 +54,29 @@ not_there() { [ ! -e "$1" ]; }
 temporary_files() {
   find "$WINEPREFIX/drive_c/users" -mindepth 2 -maxdepth 4 -path '*Temp/*' -print
 }
+# Installs as a user does, in German: Return on each page, the licence notes' first, until the last
+# page's "Zifferlo starten" has started the program; Ctrl+Q ends it.
+install_shown() {
+  local log=$work/shown.log status=0
+  LC_ALL=de_DE.UTF-8 WINEDEBUG=trace+win "$wine" "$setup" "/$mode" >"$log" 2>&1 &
+  local program=$!
+  next_page() {
+    local installer
+    installer=$(xdotool search --onlyvisible --name '^Installation von Zifferlo ' 2>/dev/null |
+      head -n 1) || true
+    [ -z "$installer" ] || xdotool windowfocus --sync "$installer" key Return 2>/dev/null || true
+    shown_window
+  }
+  await next_page || fail "$mode: no Zifferlo started from the installer's last page: $(
+    grep -a -o 'set_window_text L"[^"]*"' "$log" | sort -u)"
+  for page in 'set_window_text L"Lizenzabkommen"' 'set_window_text L"Zifferlo starten"'; do
+    grep -aqF "$page" "$log" || fail "$mode: the installer showed no page with $page"
+  done
+  wait "$program" || status=$?
+  [ "$status" -eq 0 ] || fail "$mode: the installer ended with status $status"
+  xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+q
+  await eval '! shown_window' || fail "$mode: Ctrl+Q did not end the Zifferlo the installer started"
+}
 # Whether no copy of the uninstaller runs in this test's prefix.
 copy_ended() {
   local pid
@@ -92,7 +116,11 @@ for mode in CurrentUser AllUsers; do
     CurrentUser) root=HKCU ;;
     AllUsers) root=HKLM ;;
   esac
-  "$wine" "$setup" /S "/$mode" >"$work/setup.log" 2>&1 || fail "$mode: the installer failed"
+  if [ "$mode" = CurrentUser ]; then
+    install_shown
+  else
+    "$wine" "$setup" /S "/$mode" >"$work/setup.log" 2>&1 || fail "$mode: the installer failed"
+  fi
   [ "$(value "$root" DisplayName)" = Zifferlo ] || fail "$mode: no DisplayName Zifferlo in $root"
   [ "$(value "$root" DisplayVersion)" = "$version" ] || fail "$mode: no DisplayVersion $version"
   [ "$(value "$root" Publisher)" = Zifferlo ] || fail "$mode: no Publisher"
