@@ -8,7 +8,8 @@
 # temporary files. While the program runs, neither the installer nor the uninstaller touches a
 # file: silent, they end with status 2; shown, they ask in German for Zifferlo to be closed, and
 # Abbrechen ends them with status 2. Installed as a user does, the installer shows the licence
-# notes first and starts Zifferlo from its last page. The installer, the uninstaller and the program carry the
+# notes first and starts Zifferlo from its last page. Installed for the others too, it updates the
+# one install there is. The installer, the uninstaller and the program carry the
 # project's name, version, maker and copyright in their version information.
 #   windows_installer_test.sh BUILD_DIR WINE BUILD_PREFIX SOURCE_DIR
 set -euo pipefail
@@ -113,8 +114,8 @@ refuses_shown() {
 
 for mode in CurrentUser AllUsers; do
   case $mode in
-    CurrentUser) root=HKCU ;;
-    AllUsers) root=HKLM ;;
+    CurrentUser) root=HKCU other=AllUsers other_root=HKLM ;;
+    AllUsers) root=HKLM other=CurrentUser other_root=HKCU ;;
   esac
   if [ "$mode" = CurrentUser ]; then
     install_shown
@@ -178,6 +179,15 @@ for mode in CurrentUser AllUsers; do
   wait "$app" || status=$?
   app=""
   [ "$status" -eq 0 ] || fail "$mode: the installed program ended with status $status"
+
+  # Installed again for the others, it updates this install where it is.
+  "$wine" "$setup" /S "/$other" >"$work/setup.log" 2>&1 || fail "$mode: installing /$other failed"
+  [ -z "$(value "$other_root" DisplayName)" ] || fail "$mode: /$other made a second entry"
+  [ "$(value "$root" InstallLocation)" = "$location" ] || fail "$mode: /$other moved the install"
+  programs=$(find "$WINEPREFIX/drive_c" -iname zifferlo.exe | wc -l)
+  shortcuts=$(find "$WINEPREFIX/drive_c" -name 'Zifferlo.lnk' -path '*Start Menu/Programs/*' | wc -l)
+  [ "$programs" -eq 1 ] && [ "$shortcuts" -eq 1 ] ||
+    fail "$mode: after /$other, $programs programs and $shortcuts Start-menu entries"
 
   # The uninstaller runs on from a copy of its own in the temporary folder, and its folder is
   # the last thing it removes.
