@@ -53,7 +53,8 @@ value() { "$wine" reg query "$1\\$key" /v "$2" 2>/dev/null | tr -d '\r' |
   sed -n "s/^ *$2 *REG_SZ *//p"; }
 not_there() { [ ! -e "$1" ]; }
 temporary_files() {
-  find "$WINEPREFIX/drive_c/users" -mindepth 2 -maxdepth 4 -path '*Temp/*' -print
+  find "$WINEPREFIX/drive_c/users" -mindepth 2 -maxdepth 4 -path '*Temp/*' -print 2>/dev/null ||
+    true
 }
 # Installs as a user does, in German: Return on each page, the licence notes' first, until the last
 # page's "Zifferlo starten" has started the program; Ctrl+Q ends it.
@@ -184,8 +185,10 @@ for mode in CurrentUser AllUsers; do
   "$wine" "$setup" /S "/$other" >"$work/setup.log" 2>&1 || fail "$mode: installing /$other failed"
   [ -z "$(value "$other_root" DisplayName)" ] || fail "$mode: /$other made a second entry"
   [ "$(value "$root" InstallLocation)" = "$location" ] || fail "$mode: /$other moved the install"
-  programs=$(find "$WINEPREFIX/drive_c" -iname zifferlo.exe | wc -l)
-  shortcuts=$(find "$WINEPREFIX/drive_c" -name 'Zifferlo.lnk' -path '*Start Menu/Programs/*' | wc -l)
+  # Wine's own temporary files may go while find walks the prefix.
+  programs=$({ find "$WINEPREFIX/drive_c" -iname zifferlo.exe 2>/dev/null || true; } | wc -l)
+  shortcuts=$({ find "$WINEPREFIX/drive_c" -name 'Zifferlo.lnk' -path '*Start Menu/Programs/*' \
+    2>/dev/null || true; } | wc -l)
   [ "$programs" -eq 1 ] && [ "$shortcuts" -eq 1 ] ||
     fail "$mode: after /$other, $programs programs and $shortcuts Start-menu entries"
 
