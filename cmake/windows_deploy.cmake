@@ -5,6 +5,7 @@ include_guard()
 # a process holds one. Qt 6.4's deploy script needs windeployqt, which a build on Linux lacks, so
 # CMake installs them itself from the imported targets.
 include(GNUInstallDirs)
+include(${CMAKE_CURRENT_LIST_DIR}/windows_licenses.cmake)
 
 # MinGW's runtime DLLs as imported targets, where the compiler finds them: for the install below
 # and for the folder Wine runs the tests with (ZIFFERLO_MINGW_RUNTIME lists them).
@@ -38,6 +39,7 @@ function(zifferlo_deploy_windows)
     endif()
   endforeach()
   install(FILES ${PROJECT_SOURCE_DIR}/data/qt.conf DESTINATION ${dir})
+  zifferlo_windows_licenses(${dir})
   # Installed stripped, the DLLs others built lose their symbols too: MinGW's libstdc++ is a
   # tenth of its size without them.
   if(CMAKE_STRIP)

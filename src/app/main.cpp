@@ -6,6 +6,7 @@
 #include "app/start_failure.h"
 #ifdef ZIFFERLO_WINDOWS_CONSOLE
 #include "app/windows_console.h"
+#include "app/windows_running.h"
 #endif
 #include "window/form1_window.h"
 #include "window/placement.h"
@@ -25,6 +26,9 @@ int main(int argc, char* argv[]) {
   if (!app::CheckDisplayNamed(argc, argv)) {
     return 1;
   }
+#ifdef ZIFFERLO_WINDOWS_CONSOLE
+  app::MarkRunning();
+#endif
   app::WatchStart(argc, argv);
   QApplication application(argc, argv);
   app::EndStartWatch();

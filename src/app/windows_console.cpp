@@ -56,7 +56,16 @@ void ShowFailure(const QString& line) {
     UnhookWindowsHookEx(refusing_dialogs);
     refusing_dialogs = nullptr;
   }
-  const std::wstring text = line.toStdWString();
+  // Without a console the program was started from Explorer or the Start menu: what failed is a
+  // file of the program's folder (Qt's platform above all), so the box says how to get it whole
+  // again, with the technical line below for whoever looks into it.
+  const QString message = QString::fromUtf8(
+                              "Zifferlo kann nicht starten: Eine Datei des Programms fehlt.\n\n"
+                              "Installieren Sie Zifferlo neu, oder entpacken Sie das ZIP-Archiv "
+                              "vollständig."
+                              "\n\nTechnische Angabe:\n") +
+                          line;
+  const std::wstring text = message.toStdWString();
   const UINT_PTR timer = SetTimer(nullptr, 0, kMessageBoxSeconds * 1000, MessageBoxTimeUp);
   MessageBoxW(nullptr, text.c_str(), L"Zifferlo", MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
   KillTimer(nullptr, timer);

@@ -6,9 +6,10 @@ namespace app {
 // when it is double-clicked. Called first in main: where its streams lead nowhere, they are
 // joined to the console of the program that started it, if any, so that --help, --version and
 // the errors reach that terminal. Where there is no console either, a failure to start shows
-// its one line in a message box, which closes by itself after a minute, so that an unattended
-// start ends all the same; Qt's own message box for it, which would wait for ever, is refused
-// (with it any Win32 dialog box of the program's thread, of which Zifferlo has none).
+// a message box in German that says what to do, with its one line below, which closes by itself
+// after a minute, so that an unattended start ends all the same; Qt's own message box for it, which
+// would wait for ever, is refused (with it any Win32 dialog box of the program's thread, of which
+// Zifferlo has none).
 void UseParentConsole();
 
 }  // namespace app

@@ -9,6 +9,9 @@
 #ifdef ZIFFERLO_WAYLAND_CLIPBOARD
 #include "clipboard/wayland_selection.h"
 #endif
+#ifdef ZIFFERLO_WINDOWS_CLIPBOARD
+#include "clipboard/windows_clipboard.h"
+#endif
 
 namespace clipboard {
 namespace {
@@ -31,6 +34,12 @@ ClipboardText ReadClipboardText(QClipboard::Mode mode, qsizetype longest, quint6
   if (OwnsClipboardText(mode)) {
     return ReadThroughQt(mode, longest);
   }
+#ifdef ZIFFERLO_WINDOWS_CLIPBOARD
+  // Windows has no primary selection.
+  if (auto text = mode == QClipboard::Clipboard ? ReadWindowsClipboard(longest) : std::nullopt) {
+    return *std::move(text);
+  }
+#endif
 #ifdef ZIFFERLO_X11
   if (auto text = ReadX11Selection(mode, longest, input_time)) {
     return *std::move(text);

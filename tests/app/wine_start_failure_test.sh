@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The program built for Windows, started as from the desktop under Wine on an Xvfb of its own:
 # with no console and no streams behind it, a failure to start (here a Qt platform that is not
-# installed) shows its one line in Zifferlo's own message box, not Qt's box with its advice to
-# reinstall; OK closes it and the program ends with status 1.
+# installed) shows Zifferlo's own message box, not Qt's: in German, that a file of the program is
+# missing and how to get it whole again, with the technical line below; OK closes it and the
+# program ends with status 1.
 #   wine_start_failure_test.sh ZIFFERLO_EXE WINE BUILD_PREFIX DLL_DIR
 set -euo pipefail
 zifferlo=$1
@@ -25,8 +26,16 @@ app=$!
 await shown_window || fail "no window named Zifferlo appeared: $(grep -a set_window_text "$work/wine.log")"
 
 texts() { grep -a -o 'set_window_text L".*"' "$work/wine.log" || true; }
-expected='set_window_text L"zifferlo: cannot open the Qt platform \"bogus\", which is not installed"'
-await grep -aqF "$expected" "$work/wine.log" || fail "the box does not show the line; its texts: $(texts)"
+# In German, what to do, then the technical line; Wine's trace writes the other letters as code
+# points.
+box_text() { grep -a -o 'set_window_text L"Zifferlo kann nicht starten.*"' "$work/wine.log"; }
+await box_text >/dev/null || fail "the box does not say Zifferlo cannot start; its texts: $(texts)"
+text=$(box_text)
+for expected in 'Eine Datei des Programms fehlt.' \
+  'Installieren Sie Zifferlo neu, oder entpacken Sie das ZIP-Archiv vollst\00e4ndig' \
+  '\n\nTechnische Angabe:\nzifferlo: cannot open the Qt platform \"bogus\", which is not installed"'; do
+  grep -qF -- "$expected" <<<"$text" || fail "the box does not say '$expected': $text"
+done
 
 xdotool windowfocus --sync "$window"
 xdotool key Return

@@ -8,7 +8,7 @@ add_test(NAME windows_folder_test
 add_test(NAME windows_installer_test
   COMMAND ${ZIFFERLO_ISOLATED} ${CMAKE_CURRENT_SOURCE_DIR}/windows_installer_test.sh
           ${PROJECT_BINARY_DIR}
-          ${ZIFFERLO_WINE} ${PROJECT_BINARY_DIR}/wine)
+          ${ZIFFERLO_WINE} ${PROJECT_BINARY_DIR}/wine ${PROJECT_SOURCE_DIR})
 set_tests_properties(windows_folder_test windows_installer_test PROPERTIES
   RESOURCE_LOCK install_manifest TIMEOUT 300)
 set_tests_properties(windows_installer_test PROPERTIES LABELS "x11;slow;timed")

@@ -20,6 +20,18 @@ start_wine_prefix() {
   fi
   wine_prefix_started=1
   "$wine" wineboot --init >"$work/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$work/wineboot.log")"
+  # Windows' interface faces, which Wine lacks and would show in a serif face: a sans face
+  # instead, as on Windows.
+  local face faces=("Segoe UI" "Tahoma" "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif"
+    "MS Sans Serif" "Arial" "Verdana")
+  {
+    printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
+    for face in "${faces[@]}"; do
+      printf '"%s"="DejaVu Sans"\r\n' "$face"
+    done
+  } >"$work/fonts.reg"
+  "$wine" regedit /S "$work/fonts.reg" >"$work/regedit.log" 2>&1 ||
+    fail "the sans face for Windows' interface faces: $(cat "$work/regedit.log")"
 }
 # Sets $window to the shown window named Zifferlo, if there is one. Wine makes and drops windows
 # of its own while a program starts, which can fail xdotool's search with an X error: it is

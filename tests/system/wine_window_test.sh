@@ -2,13 +2,15 @@
 # The program built for Windows, on Qt's windows platform under Wine, on an Xvfb and in a Wine
 # prefix of its own: its window maps at the design's 177 by 161 pixels, clicks on 1 + 2 = show
 # " 3", Ctrl+C puts "3" on the clipboard that X11 programs read, a number another program put
-# there pastes in, and Ctrl+Q ends the program with status 0.
-#   wine_window_test.sh ZIFFERLO_EXE WINE BUILD_PREFIX DLL_DIR
+# there pastes in, a 100 MiB text a Windows program put there is refused without being copied
+# again, and Ctrl+Q ends the program with status 0.
+#   wine_window_test.sh ZIFFERLO_EXE WINE BUILD_PREFIX DLL_DIR CLIPBOARD_OWNER_EXE
 set -euo pipefail
 zifferlo=$1
 wine=$2
 build_prefix=$3
 dll_dir=$4
+clipboard_owner=$5
 # The copy writes the locale's decimal separator: this test reads numbers with a point.
 export LC_ALL=C.UTF-8
 
@@ -23,6 +25,13 @@ await shown_window || fail "no window named Zifferlo appeared: $(cat "$work/ziff
 info=$(xwininfo -id "$window")
 grep -q 'Width: 177$' <<<"$info" || fail "width is not 177: $info"
 grep -q 'Height: 161$' <<<"$info" || fail "height is not 161: $info"
+# A fixed-size window has no resizable frame: Wine tells the X server so in the Motif hints, whose
+# functions (the second number) hold the resize bit 0x2 and decorations (the third) the resize
+# handles' bit 0x4 only for a frame Windows would let the user drag.
+hints=$(xprop -id "$window" _MOTIF_WM_HINTS)
+read -r functions decorations < <(sed -n 's/^.* = [^,]*, \([^,]*\), \([^,]*\),.*$/\1 \2/p' <<<"$hints")
+[ -n "$functions" ] && [ $((functions & 0x2)) -eq 0 ] && [ $((decorations & 0x4)) -eq 0 ] ||
+  fail "the window has a resizable frame: $hints"
 
 held=""
 clipboard_holds() {
@@ -54,6 +63,30 @@ expect_clipboard "3" "1 + 2 = copied"
 printf '%s' "-12.5" | xclip -i -selection clipboard >/dev/null 2>&1
 xdotool key --clearmodifiers Escape ctrl+v plus 1 Return ctrl+c
 expect_clipboard "-11.5" "-12.5 pasted + 1 ="
+
+# 100 MiB as Windows holds a text, two bytes a character. Windows hands every reader a copy of its
+# own; the paste refuses it by its size and copies it no further, where Qt's read made two more.
+# The read may outlive its second on a busy machine and hold the clipboard open meanwhile: the
+# copy is asked again until the clipboard takes it.
+peak() {
+  local kib
+  kib=$(sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB$/\1/p' "/proc/$app/status")
+  [ -n "$kib" ] || fail "no peak memory of the program in /proc/$app/status"
+  echo "$kib"
+}
+characters=$((50 * 1024 * 1024))
+WINEPATH="Z:${dll_dir//\//\\}" "$wine" "$clipboard_owner" "$characters" ||
+  fail "the Windows program could not put its text on the clipboard"
+before=$(peak)
+pasted=$(date +%s%N)
+xdotool key --clearmodifiers Escape ctrl+v plus 1 Return
+copied() { xdotool key --clearmodifiers ctrl+c && clipboard_holds "$1"; }
+await copied 1 || fail "100 MiB pasted + 1 =: the clipboard holds '${held:0:20}', not '1'"
+grown=$((($(peak) - before) / 1024))
+allowed=$((2 * characters / 1024 / 1024 + 16))
+[ "$grown" -le "$allowed" ] ||
+  fail "100 MiB refused: the peak memory grew by $grown MiB, more than the $allowed MiB allowed"
+echo "100 MiB refused in $((($(date +%s%N) - pasted) / 1000000)) ms, the peak memory $grown MiB higher"
 
 xdotool key --clearmodifiers ctrl+q
 status=0
