@@ -92,33 +92,10 @@ expect() { [ "$2" = "$3" ] || fail "$1: expected \"$2\", got \"$3\""; }
 within() { [ "$took" -le "$2" ] || fail "$1: the window answered after $took ms, more than $2 ms"; }
 status() { awk -v field="$1:" '$1 == field { print $2 }' "/proc/$app/status"; }
 
-from=$(lines)
-printf 42 | env -u DISPLAY wl-copy
-await new_selection "$from" || fail "the window did not hear of wl-copy's clipboard"
-paste
-expect "wl-copy 42" "427" "$(shown)"
-echo "wl-copy \"42\": pasted, answered in $took ms"
-
-peak_before=$(status VmHWM)
-for late in "trickle 12345678" "huge 1000000000"; do
-  # shellcheck disable=SC2086
-  take --close-first $late
-  paste
-  within "an owner that closes the first pipe, then would write ${late%% *}" 500
-  expect "an owner that closes the first pipe, then would write ${late%% *}" "7" "$(shown)"
-  expect "an owner that closes the first pipe (${late%% *}) asked once" "1" "$(asked)"
-  echo "closed at once, then ${late%% *}: refused, answered in $took ms, asked once"
-done
-peak_after=$(status VmHWM)
-[ $((peak_after - peak_before)) -le 5000 ] ||
-  fail "closed at once, then 1 GB: the peak grew from $peak_before kB to $peak_after kB"
-echo "peak memory ${peak_before} kB before, ${peak_after} kB after"
-
-take trickle 123456789012345678901234567890
-paste
-within "an owner that writes a byte every 0.9 s" 1600
-expect "an owner that writes a byte every 0.9 s" "7" "$(shown)"
-echo "a byte every 0.9 s: refused, answered in $took ms"
+copy_text() { env -u DISPLAY wl-copy; }
+# shellcheck source=tests/support/wayland_paste_rows.sh
+source "$(dirname "$0")/../support/wayland_paste_rows.sh"
+paste_rows
 
 # No flood here: KWin, as mutter, cancels a selection set by a program that has not the
 # keyboard, so another program cannot flood the window with selections while the window has it.
