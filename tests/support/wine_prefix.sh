@@ -17,6 +17,10 @@ start_wine_prefix() {
     cp -a "$1/dosdevices" "$WINEPREFIX/"
     cp -al "$1/drive_c" "$WINEPREFIX/"
     cp "$1"/*.reg "$WINEPREFIX/"
+    # Without the build prefix's stamp wineboot takes the copy for out of date and writes
+    # Windows' files anew, in place: through the links, into the build prefix, under the programs
+    # other tests run there.
+    cp -a "$1/.update-timestamp" "$WINEPREFIX/"
   fi
   wine_prefix_started=1
   "$wine" wineboot --init >"$work/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$work/wineboot.log")"
