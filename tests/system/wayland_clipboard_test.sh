@@ -13,7 +13,8 @@ script_owner=$2
 script_pointer=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
 skip() { echo "SKIP: $*"; exit 77; }
-for tool in sway wtype wl-copy wl-paste; do
+# Run by sway_session.sh, which skips where sway or wtype are missing.
+for tool in wl-copy wl-paste; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 # shellcheck source=tests/support/await.sh
@@ -22,49 +23,18 @@ source "$(dirname "$0")/../support/await.sh"
 export LC_ALL=C.UTF-8
 
 work=$(mktemp -d)
-# The runtime folder is the test's own, which isolated.sh keeps short for the sockets in it.
-runtime=$XDG_RUNTIME_DIR
-sway_pid=""
-keyboard=""
 pointer_pid=""
 app=""
 owner=""
 cleanup() {
   exec 8>&- 2>/dev/null || true
-  for pid in $owner $app $pointer_pid $keyboard $sway_pid; do kill "$pid" 2>/dev/null || true; done
+  for pid in $owner $app $pointer_pid; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-# sway refuses to run as root: where this test is root, sway runs as nobody, and the programs
-# here reach its socket as root.
-as_compositor=()
-if [ "$(id -u)" -eq 0 ]; then
-  chmod 711 "$work"
-  chown 65534:65534 "$runtime"
-  as_compositor=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-fi
-printf 'xwayland disable\n' >"$work/sway.conf"
-export XDG_RUNTIME_DIR=$runtime
-env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work" WLR_BACKENDS=headless WLR_RENDERER=pixman \
-  WLR_LIBINPUT_NO_DEVICES=1 "${as_compositor[@]}" sway -c "$work/sway.conf" \
-  >"$work/sway.log" 2>&1 &
-sway_pid=$!
-# Up: its socket, named by sway in this test's own runtime folder, is there.
-socket=""
-sway_up() {
-  socket=$(cd "$runtime" && find . -maxdepth 1 -type s -name 'wayland-*' -printf '%f\n' | head -n 1)
-  [ -n "$socket" ] || ! kill -0 "$sway_pid" 2>/dev/null
-}
-await sway_up || fail "sway did not start within $patience s: $(tail -n 3 "$work/sway.log")"
-[ -n "$socket" ] || skip "sway did not start: $(tail -n 3 "$work/sway.log")"
-export WAYLAND_DISPLAY=$socket
-unset DISPLAY
-
-# A keyboard for the seat as long as the test runs, so that the window keeps its own while
-# each wtype below types, and a pointer, told what to do through a pipe.
-wtype -s 3600000 &
-keyboard=$!
+# The session's keyboard stays on the seat as long as the test runs, so that the window keeps its
+# own while each wtype below types. A pointer, told what to do through a pipe.
 mkfifo "$work/pointer.in"
 "$script_pointer" <"$work/pointer.in" >"$work/pointer.out" 2>&1 &
 pointer_pid=$!
@@ -303,12 +273,12 @@ echo "100 MB: refused, answered in $took ms; memory ${rss_before} kB before, pea
   fail "100 MB: the memory grew from $rss_before kB to $rss_after kB"
 
 # The compositor's end ends the window with status 1 and a line of its own.
-kill "$sway_pid"
+kill "$COMPOSITOR_PID"
 ended=0
 wait "$app" || ended=$?
 app=""
 expect "the window's status when the compositor ended" 1 "$ended"
-grep -qxF "zifferlo: lost the connection to the Wayland display \"$runtime/$socket\"" "$log" ||
+grep -qxF "zifferlo: lost the connection to the Wayland display \"$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY\"" "$log" ||
   fail "the window's line when the compositor ended: $(grep -v '^\[' "$log" | tail -n 3)"
 echo "the compositor's end: status 1, and the window said so"
 echo "wayland clipboard: wl-copy, closed at once, never writes, a byte every 0.9 s, closed at once then a trickle or 1 GB, a flood, the primary selection, 100 MB, the compositor's end"
