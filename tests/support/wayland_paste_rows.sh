@@ -1,12 +1,11 @@
 # shellcheck shell=bash
 # Sourced by the Wayland paste tests of the compositors that cancel a selection set without the
-# keyboard (mutter, KWin): paste_rows runs the rows they share, with the test's own functions —
-# lines, new_selection, paste, take, shown, asked, expect, within, status — and copy_text, which
-# gives wl-copy the compositor's display.
+# keyboard (mutter, KWin): paste_rows runs the rows they share, with the functions of
+# wayland_log.sh and wayland_paste.sh.
 paste_rows() {
   local from late peak_before peak_after
   from=$(lines)
-  printf 42 | copy_text
+  printf 42 | client wl-copy
   await new_selection "$from" || fail "the window did not hear of wl-copy's clipboard"
   paste
   expect "wl-copy 42" "427" "$(shown)"

@@ -56,43 +56,12 @@ await focused || fail "the window never had the keyboard"
 # X gives the keys to the window under the pointer: KWin's.
 xdotool mousemove 320 240
 
-take() {
-  local from
-  from=$(lines)
-  [ -z "$owner" ] || kill "$owner" 2>/dev/null || true
-  env -u DISPLAY "$script_owner" "$@" >"$work/owner.out" 2>&1 &
-  owner=$!
-  await grep -q '^owner: set' "$work/owner.out" || fail "the owner ($*) did not take the clipboard"
-  await new_selection "$from" || fail "the window did not hear of the owner's ($*) clipboard"
-}
-asked() { awk 'set && /^owner: asked/ { n++ } /^owner: set/ { set = 1 } END { print n + 0 }' "$work/owner.out"; }
-answer_ms() {
-  tail -n +"$(($1 + 1))" "$log" | awk -v surface="$surface" '
-    function ms(line) { return substr(line, 2, index(line, "]") - 2) + 0 }
-    !ctrl && /wl_keyboard@[0-9]+\.modifiers\([0-9]+, 4,/ { ctrl = 1; next }
-    ctrl && !pressed && /wl_keyboard@[0-9]+\.key\([0-9]+, [0-9]+, [0-9]+, 1\)/ { pressed = ms($0); next }
-    pressed && index($0, "-> " surface ".commit()") { printf "%d\n", ms($0) - pressed + 0.5; exit }'
-}
-took=""
-paste() {
-  local from
-  from=$(lines)
-  xdotool key Escape ctrl+v 7
-  answered() { took=$(answer_ms "$from"); [ -n "$took" ]; }
-  await answered || fail "the window did not answer the paste within $patience s"
-}
-shown() {
-  local from
-  from=$(lines)
-  xdotool key ctrl+c
-  await copied || fail "the window did not copy"
-  env -u DISPLAY timeout "$patience" wl-paste --no-newline
-}
-expect() { [ "$2" = "$3" ] || fail "$1: expected \"$2\", got \"$3\""; }
-within() { [ "$took" -le "$2" ] || fail "$1: the window answered after $took ms, more than $2 ms"; }
-status() { awk -v field="$1:" '$1 == field { print $2 }' "/proc/$app/status"; }
-
-copy_text() { env -u DISPLAY wl-copy; }
+# xdotool types on KWin's X11 window; a client must not take the X display for a Wayland one.
+type_paste() { xdotool key Escape ctrl+v 7; }
+type_copy() { xdotool key ctrl+c; }
+client() { env -u DISPLAY "$@"; }
+# shellcheck source=tests/support/wayland_paste.sh
+source "$(dirname "$0")/../support/wayland_paste.sh"
 # shellcheck source=tests/support/wayland_paste_rows.sh
 source "$(dirname "$0")/../support/wayland_paste_rows.sh"
 paste_rows

@@ -45,46 +45,12 @@ keys() {
   await typed || fail "mutter_keys did not type $*: $(tail -n 2 "$MUTTER_KEYS_OUT")"
 }
 
-take() {
-  local from
-  from=$(lines)
-  [ -z "$owner" ] || kill "$owner" 2>/dev/null || true
-  "$script_owner" "$@" >"$work/owner.out" 2>&1 &
-  owner=$!
-  await grep -q '^owner: set' "$work/owner.out" || fail "the owner ($*) did not take the clipboard"
-  await new_selection "$from" || fail "the window did not hear of the owner's ($*) clipboard"
-}
-# How often the window asked: mutter's own requests come before the owner says it is set.
-asked() { awk 'set && /^owner: asked/ { n++ } /^owner: set/ { set = 1 } END { print n + 0 }' "$work/owner.out"; }
-
-answer_ms() {
-  tail -n +"$(($1 + 1))" "$log" | awk -v surface="$surface" '
-    function ms(line) { return substr(line, 2, index(line, "]") - 2) + 0 }
-    !ctrl && /wl_keyboard@[0-9]+\.modifiers\([0-9]+, 4,/ { ctrl = 1; next }
-    ctrl && !pressed && /wl_keyboard@[0-9]+\.key\([0-9]+, [0-9]+, [0-9]+, 1\)/ { pressed = ms($0); next }
-    pressed && index($0, "-> " surface ".commit()") { printf "%d\n", ms($0) - pressed + 0.5; exit }'
-}
-took=""
-paste() {
-  local from
-  from=$(lines)
-  keys Escape ctrl+v 7
-  answered() { took=$(answer_ms "$from"); [ -n "$took" ]; }
-  await answered || fail "the window did not answer the paste within $patience s"
-}
-shown() {
-  local from
-  from=$(lines)
-  keys ctrl+c
-  await copied || fail "the window did not copy"
-  timeout "$patience" wl-paste --no-newline
-}
-expect() { [ "$2" = "$3" ] || fail "$1: expected \"$2\", got \"$3\""; }
-within() { [ "$took" -le "$2" ] || fail "$1: the window answered after $took ms, more than $2 ms"; }
-status() { awk -v field="$1:" '$1 == field { print $2 }' "/proc/$app/status"; }
-
+type_paste() { keys Escape ctrl+v 7; }
+type_copy() { keys ctrl+c; }
 # Zifferlo's device is the one mutter tells: wl-copy's text pastes.
-copy_text() { wl-copy; }
+client() { "$@"; }
+# shellcheck source=tests/support/wayland_paste.sh
+source "$(dirname "$0")/../support/wayland_paste.sh"
 # shellcheck source=tests/support/wayland_paste_rows.sh
 source "$(dirname "$0")/../support/wayland_paste_rows.sh"
 paste_rows
