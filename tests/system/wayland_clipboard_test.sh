@@ -54,19 +54,15 @@ type_copy() { wtype -M ctrl c -m ctrl; }
 client() { "$@"; }
 # shellcheck source=tests/support/wayland_paste.sh
 source "$(dirname "$0")/../support/wayland_paste.sh"
+# shellcheck source=tests/support/wayland_paste_rows.sh
+source "$(dirname "$0")/../support/wayland_paste_rows.sh"
 
 # The line of the log, after line $1, at which Ctrl is first pressed.
 ctrl_pressed() {
   tail -n +"$(($1 + 1))" "$log" | awk -v from="$1" '/wl_keyboard@[0-9]+\.modifiers\([0-9]+, 4,/ { print from + NR; exit }'
 }
 
-# wl-copy's text pastes, as the calculator reads it.
-from=$(lines)
-printf 42 | wl-copy
-await new_selection "$from" || fail "the window did not hear of wl-copy's clipboard"
-paste
-expect "wl-copy 42" "427" "$(shown)"
-echo "wl-copy \"42\": pasted, answered in $took ms"
+wl_copy_row
 
 # An owner that closes the pipe at once, unwritten: nothing to paste, and no wait.
 take close
@@ -95,29 +91,8 @@ await grep -q '^owner: let go' "$work/owner.out" || fail "the window kept the si
 expect "an owner that never writes" "7" "$(shown)"
 echo "never writes: refused after $first ms, the next time after $took ms, asked once"
 
-# An owner that writes a byte every 0.9 s, for 27 s: the window answers within the second.
-take trickle 123456789012345678901234567890
-paste
-within "an owner that writes a byte every 0.9 s" 1600
-expect "an owner that writes a byte every 0.9 s" "7" "$(shown)"
-echo "a byte every 0.9 s: refused, answered in $took ms"
-
-# Owners that close the first pipe unwritten and would answer a second request: the trickle
-# and the 1 GB that Qt's own reader would take whole. The answer closed unwritten is an empty
-# text, and nobody else asks: no wait, no memory.
-peak_before=$(status VmHWM)
-for late in "trickle 12345678" "huge 1000000000"; do
-  # shellcheck disable=SC2086
-  take --close-first $late
-  paste
-  within "an owner that closes the first pipe, then would write ${late%% *}" 500
-  expect "an owner that closes the first pipe, then would write ${late%% *}" "7" "$(shown)"
-  expect "an owner that closes the first pipe (${late%% *}) asked once" "1" "$(asked)"
-  echo "closed at once, then ${late%% *}: refused, answered in $took ms, asked once"
-done
-peak_after=$(status VmHWM)
-[ $((peak_after - peak_before)) -le 5000 ] ||
-  fail "closed at once, then 1 GB: the peak grew from $peak_before kB to $peak_after kB"
+trickle_row
+closed_first_rows
 
 # A flood of selections while nobody pastes, 10,000 in 10 s: taken in as they come, every
 # offer let go of as the next one comes, so the memory stays where it was; the paste after
