@@ -11,3 +11,12 @@ await() {
     sleep 0.05
   done
 }
+# await_socket NAME PID SOCKET LOG: a server started as PID is up once its SOCKET is there. One
+# that ended cannot start here, and the test is skipped; one still starting is waited for. The
+# caller defines fail and skip.
+await_socket() {
+  local name=$1 pid=$2 socket=$3 log=$4
+  socket_up() { [ -S "$socket" ] || ! kill -0 "$pid" 2>/dev/null; }
+  await socket_up || fail "$name did not start within $patience s: $(tail -n 3 "$log")"
+  [ -S "$socket" ] || skip "$name did not start: $(tail -n 3 "$log")"
+}

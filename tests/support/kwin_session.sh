@@ -34,9 +34,7 @@ socket="zifferlo-kwin"
 "$work/kwin_wayland" --virtual --no-lockscreen --no-global-shortcuts --socket "$socket" \
   --width 1280 --height 720 >"$work/kwin.log" 2>&1 &
 kwin_pid=$!
-kwin_up() { [ -S "$XDG_RUNTIME_DIR/$socket" ] || ! kill -0 "$kwin_pid" 2>/dev/null; }
-await kwin_up || fail "KWin did not start within $patience s: $(tail -n 3 "$work/kwin.log")"
-[ -S "$XDG_RUNTIME_DIR/$socket" ] || skip "KWin did not start: $(tail -n 3 "$work/kwin.log")"
+await_socket KWin "$kwin_pid" "$XDG_RUNTIME_DIR/$socket" "$work/kwin.log"
 
 export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland COMPOSITOR_PID=$kwin_pid
 status=0

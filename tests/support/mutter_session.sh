@@ -36,9 +36,7 @@ socket="zifferlo-mutter"
 mutter --wayland --headless --virtual-monitor 1280x720 --no-x11 --wayland-display="$socket" \
   >"$work/mutter.log" 2>&1 &
 mutter_pid=$!
-mutter_up() { [ -S "$XDG_RUNTIME_DIR/$socket" ] || ! kill -0 "$mutter_pid" 2>/dev/null; }
-await mutter_up || fail "mutter did not start within $patience s: $(tail -n 3 "$work/mutter.log")"
-[ -S "$XDG_RUNTIME_DIR/$socket" ] || skip "mutter did not start: $(tail -n 3 "$work/mutter.log")"
+await_socket mutter "$mutter_pid" "$XDG_RUNTIME_DIR/$socket" "$work/mutter.log"
 
 mkfifo "$work/keys.in"
 "$MUTTER_KEYS" <"$work/keys.in" >"$work/keys.out" 2>&1 &

@@ -24,10 +24,7 @@ socket=zifferlo-test
 weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --no-config \
   >"$runtime/weston.log" 2>&1 &
 weston_pid=$!
-# Up: its socket is there. A weston that ended cannot start here; one still starting is waited for.
-weston_up() { [ -S "$runtime/$socket" ] || ! kill -0 "$weston_pid" 2>/dev/null; }
-await weston_up || fail "weston did not start within $patience s: $(tail -n 3 "$runtime/weston.log")"
-[ -S "$runtime/$socket" ] || skip "weston did not start: $(tail -n 3 "$runtime/weston.log")"
+await_socket weston "$weston_pid" "$runtime/$socket" "$runtime/weston.log"
 
 log=$runtime/zifferlo.log
 env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 \

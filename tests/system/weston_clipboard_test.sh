@@ -30,9 +30,7 @@ socket=zifferlo-test
 weston --backend=x11-backend.so --socket="$socket" --idle-time=0 --no-config --width=640 \
   --height=480 >"$work/weston.log" 2>&1 &
 weston_pid=$!
-weston_up() { [ -S "$runtime/$socket" ] || ! kill -0 "$weston_pid" 2>/dev/null; }
-await weston_up || fail "weston did not start within $patience s: $(tail -n 3 "$work/weston.log")"
-[ -S "$runtime/$socket" ] || skip "weston did not start: $(tail -n 3 "$work/weston.log")"
+await_socket weston "$weston_pid" "$runtime/$socket" "$work/weston.log"
 export WAYLAND_DISPLAY=$socket
 
 log=$work/zifferlo.log
