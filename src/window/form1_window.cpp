@@ -129,8 +129,6 @@ bool ShowsWhatWasAskedFor(calc::Key key) {
 Form1Window::Form1Window(QWidget* parent)
     // A fixed-size window: on Windows without the resizable frame (WS_THICKFRAME) that Qt gives
     // every other window; no other platform reads the hint.
-    // A fixed-size window: on Windows without the resizable frame (WS_THICKFRAME) that Qt gives
-    // every other window; no other platform reads the hint.
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
