@@ -6,6 +6,7 @@
 #include "app/start_failure.h"
 #ifdef ZIFFERLO_WINDOWS_CONSOLE
 #include "app/windows_console.h"
+#include "app/windows_dpi.h"
 #include "app/windows_running.h"
 #endif
 #include "window/form1_window.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
   }
 #ifdef ZIFFERLO_WINDOWS_CONSOLE
   app::MarkRunning();
+  app::AskQtForTheManifestsDpiAwareness(argc, argv);
 #endif
   app::WatchStart(argc, argv);
   QApplication application(argc, argv);

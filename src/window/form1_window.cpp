@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "window/button_accessible.h"
+#include "window/comma_font.h"
 #include "window/control_table.h"
 #include "window/copy_paste.h"
 #include "window/design_scale.h"
@@ -128,8 +129,6 @@ bool ShowsWhatWasAskedFor(calc::Key key) {
 Form1Window::Form1Window(QWidget* parent)
     // A fixed-size window: on Windows without the resizable frame (WS_THICKFRAME) that Qt gives
     // every other window; no other platform reads the hint.
-    // A fixed-size window: on Windows without the resizable frame (WS_THICKFRAME) that Qt gives
-    // every other window; no other platform reads the hint.
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
@@ -213,6 +212,10 @@ void Form1Window::ScaleToTheFont() {
   for (QWidget* control : controls_) {
     control->ensurePolished();
   }
+  // Measured in the digit keys' font, which the window never sets, at the pixels it paints in:
+  // so the choice never feeds on itself, and made again as it stands, it sends no event.
+  controls_[ControlRowOf(calc::Key::kDecimalPoint)]->setFont(
+      CommaCaptionFont(controls_[ControlRowOf(calc::Key::kDigit0)]->font(), devicePixelRatio()));
   const std::vector<DesignFit> fits = TextFits(controls_);
   const double scale = DesignScale(fits, kClientSize, screen()->availableGeometry().size());
   setFixedSize(Scaled(kClientSize, scale));

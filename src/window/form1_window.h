@@ -23,7 +23,9 @@ class DisplayBox;
 // grows as much as its largest text needs, keeping the room around every text in proportion. It
 // fits itself so again whenever the font, the screen or the screen's resolution changes, just as at
 // start: a new device pixel ratio too, as Qt's xcb platform makes of a new Xft/DPI, which leaves
-// the window's size in logical pixels as it was and its native window as large as it was.
+// the window's size in logical pixels as it was and its native window as large as it was. The
+// comma key shows its caption in a heavier weight where the digits' font paints its comma too
+// small to tell from a full stop (comma_font.h), chosen anew with every such fit.
 class Form1Window : public QWidget, public calc::Form1View {
  public:
   static constexpr const char* kTitle = "Zifferlo";

@@ -3,7 +3,8 @@
 # prefix of its own: its window maps at the design's 177 by 161 pixels, clicks on 1 + 2 = show
 # " 3", Ctrl+C puts "3" on the clipboard that X11 programs read, a number another program put
 # there pastes in, a 100 MiB text a Windows program put there is refused without being copied
-# again, and Ctrl+Q ends the program with status 0.
+# again, and Ctrl+Q ends the program with status 0, having printed no line about DPI awareness:
+# Wine 8 knows no per-monitor awareness version 2 and implements no scaling of a window's frame.
 #   wine_window_test.sh ZIFFERLO_EXE WINE BUILD_PREFIX DLL_DIR CLIPBOARD_OWNER_EXE
 set -euo pipefail
 zifferlo=$1
@@ -19,7 +20,9 @@ source "$(dirname "$0")/../support/wine_session.sh"
 start_xvfb 1024x768
 start_wine_prefix "$build_prefix"
 
-WINEPATH="Z:${dll_dir//\//\\}" "$wine" "$zifferlo" >"$work/zifferlo.log" 2>&1 &
+# Qt writes its lines to stderr, as into a console, rather than to the debugger's output.
+WINEPATH="Z:${dll_dir//\//\\}" WINEQT_FORCE_STDERR_LOGGING=1 "$wine" "$zifferlo" \
+  >"$work/zifferlo.log" 2>&1 &
 app=$!
 await shown_window || fail "no window named Zifferlo appeared: $(cat "$work/zifferlo.log")"
 info=$(xwininfo -id "$window")
@@ -94,4 +97,7 @@ timeout "$patience" tail --pid="$app" -f /dev/null || fail "Ctrl+Q did not end t
 wait "$app" || status=$?
 app=""
 [ "$status" -eq 0 ] || fail "ended with status $status after Ctrl+Q: $(cat "$work/zifferlo.log")"
-echo "the window under Wine: 177 by 161, 1 + 2 = 3, copy, paste and Ctrl+Q"
+if grep -i -E 'dpi|awareness' "$work/zifferlo.log" >&2; then
+  fail "the program printed the lines above about DPI awareness"
+fi
+echo "the window under Wine: 177 by 161, 1 + 2 = 3, copy, paste and Ctrl+Q, no line about DPI"
