@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/qt_option.h"
+
 namespace app {
 namespace {
 
@@ -18,22 +20,6 @@ QStringList failures;
 
 void PrintFailure(const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); }
 void (*report_failure)(const QString& line) = PrintFailure;
-
-// The value of a Qt option given as "-name value" or "--name value", as Qt reads it; the last one
-// counts.
-const char* OptionValue(int argc, char* argv[], const char* name) {
-  const char* value = nullptr;
-  for (int i = 1; i + 1 < argc; ++i) {
-    const char* option = argv[i];
-    if (std::strncmp(option, "--", 2) == 0) {
-      ++option;
-    }
-    if (option[0] == '-' && std::strcmp(option + 1, name) == 0) {
-      value = argv[++i];
-    }
-  }
-  return value;
-}
 
 QString WaylandSocket() {
   const QString name = qEnvironmentVariable("WAYLAND_DISPLAY", "wayland-0");
@@ -105,8 +91,8 @@ bool CheckDisplayNamed([[maybe_unused]] int argc, [[maybe_unused]] char* argv[])
 #ifdef ZIFFERLO_DISPLAY_FROM_ENVIRONMENT
   if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
       !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-      OptionValue(argc, argv, "platform") != nullptr ||
-      OptionValue(argc, argv, "display") != nullptr) {
+      QtOptionValue(argc, argv, "platform") != nullptr ||
+      QtOptionValue(argc, argv, "display") != nullptr) {
     return true;
   }
   std::fputs("zifferlo: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are empty)\n",
@@ -120,7 +106,7 @@ bool CheckDisplayNamed([[maybe_unused]] int argc, [[maybe_unused]] char* argv[])
 
 void WatchStart(int argc, char* argv[]) {
   // The X platform takes its display from -display before the environment.
-  const char* named = OptionValue(argc, argv, "display");
+  const char* named = QtOptionValue(argc, argv, "display");
   x_display = named != nullptr ? QString::fromLocal8Bit(named) : qEnvironmentVariable("DISPLAY");
   failures.clear();
   previous_handler = qInstallMessageHandler(WatchMessages);

@@ -7,7 +7,8 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QtGlobal>
-#include <cstring>
+
+#include "app/qt_option.h"
 
 namespace app {
 namespace {
@@ -15,15 +16,8 @@ namespace {
 QtMessageHandler previous_handler = nullptr;
 
 bool PlatformNamed(int argc, char* argv[]) {
-  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    return true;
-  }
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
-      return true;
-    }
-  }
-  return false;
+  return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+         QtOptionValue(argc, argv, "platform") != nullptr;
 }
 
 BOOL CALLBACK AtTheSystemDpi(HMONITOR monitor, HDC /*unused*/, LPRECT /*unused*/, LPARAM all) {
