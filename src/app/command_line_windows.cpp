@@ -2,10 +2,9 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 
-#include <QByteArray>
-
 #include "app/command_line_system.h"
 #include "app/windows_console.h"
+#include "app/windows_console_write.h"
 
 namespace app {
 namespace {
@@ -15,38 +14,8 @@ bool Leads(HANDLE handle) {
          GetFileType(handle) != FILE_TYPE_UNKNOWN;
 }
 
-// A console shows what it is given in UTF-16 whatever its code page; a file or a pipe gets UTF-8,
-// with Windows' line ends, as the C runtime's text streams write them. Returns false with the
-// system's error left for GetLastError.
 bool Write(HANDLE handle, const QString& text) {
-  DWORD mode = 0;
-  if (GetConsoleMode(handle, &mode) != FALSE) {
-    const auto* next = reinterpret_cast<const wchar_t*>(text.utf16());
-    auto left = static_cast<DWORD>(text.size());
-    while (left > 0) {
-      DWORD written = 0;
-      if (WriteConsoleW(handle, next, left, &written, nullptr) == FALSE || written == 0) {
-        return false;
-      }
-      next += written;
-      left -= written;
-    }
-    return true;
-  }
-  QString lines = text;
-  lines.replace('\n', "\r\n");
-  const QByteArray bytes = lines.toUtf8();
-  const char* next = bytes.constData();
-  auto left = static_cast<DWORD>(bytes.size());
-  while (left > 0) {
-    DWORD written = 0;
-    if (WriteFile(handle, next, left, &written, nullptr) == FALSE || written == 0) {
-      return false;
-    }
-    next += written;
-    left -= written;
-  }
-  return true;
+  return WriteConsoleText(handle, text.toStdWString());
 }
 
 // The system's words for an error, without the line end it gives them.

@@ -76,6 +76,7 @@ file_cases=(
 )
 for case in "${file_cases[@]}"; do
   IFS='|' read -r environment expected <<<"$case"
+  # shellcheck disable=SC2086 # the environment is split at blanks on purpose
   env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG $environment WINEPREFIX="$build_prefix" \
     TMPDIR="$build_prefix/tmp" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=" \
     WINEPATH="Z:${dll_dir//\//\\}" "$wine" "$zifferlo" --help >"$work/help" 2>"$work/err" </dev/null ||
