@@ -5,7 +5,8 @@
 # missing and how to get it whole again, with the technical line below; OK closes it and the
 # program ends with status 1. So started with a file (as one dropped on the program or opened with
 # it) or an unknown option, it shows in German what it takes, with the error below, and ends with
-# status 2 after OK; --help and --version show their answer in a box, and it ends with status 0.
+# status 2 after OK; --help and --version show their answer in a box, and it ends with status 0,
+# also where zifferlo.com, the console program beside it, is started so.
 #   wine_start_failure_test.sh ZIFFERLO_EXE WINE BUILD_PREFIX DLL_DIR
 set -euo pipefail
 zifferlo=$1
@@ -24,10 +25,11 @@ texts() { grep -a -o 'set_window_text L".*"' "$work/wine.log" || true; }
 # as code points, a backslash doubled and a line end as \n.
 box_text() { grep -a -o "set_window_text L\"$1.*\"" "$work/wine.log"; }
 
-# Starts the program as from the desktop with the environment and arguments given, expects a box
-# whose text starts with $3 and holds each of the lines that follow, closes it with OK and expects
-# status $4.
+# Starts the program ($program, zifferlo.exe unless set) as from the desktop with the environment
+# and arguments given, expects a box whose text starts with $3 and holds each of the lines that
+# follow, closes it with OK and expects status $4.
 #   expect_box ENVIRONMENT ARGUMENTS START STATUS PART...
+program=$zifferlo
 expect_box() {
   local environment=$1 arguments=$2 start=$3 expected_status=$4 text status=0 expected
   shift 4
@@ -36,7 +38,7 @@ expect_box() {
   # trace channel "win": that is where the box's text is read.
   # shellcheck disable=SC2086 # the environment and the arguments are split at blanks on purpose
   env $environment WINEDEBUG=trace+win WINEPATH="Z:${dll_dir//\//\\}" \
-    "$wine" start /wait /unix "$zifferlo" $arguments >"$work/wine.log" 2>&1 &
+    "$wine" start /wait /unix "$program" $arguments >"$work/wine.log" 2>&1 &
   app=$!
   await shown_window ||
     fail "'$arguments': no window named Zifferlo appeared: $(grep -a set_window_text "$work/wine.log")"
@@ -48,12 +50,13 @@ expect_box() {
   done
   xdotool windowfocus --sync "$window"
   xdotool key Return
-  timeout "$patience" tail --pid="$app" -f /dev/null || fail "'$arguments': OK did not close the box: $(texts)"
+  await eval '! shown_window' || fail "'$arguments': OK did not close the box: $(texts)"
+  timeout "$patience" tail --pid="$app" -f /dev/null || fail "'$arguments': the program did not end"
   wait "$app" || status=$?
   app=""
   [ "$status" -eq "$expected_status" ] ||
     fail "'$arguments': ended with status $status, not $expected_status"
-  echo "'$arguments' with no console: a box, then status $status"
+  echo "$(basename "$program") '$arguments' with no console: a box, then status $status"
 }
 
 # A failure to start: in German, what to do, then the technical line.
@@ -69,5 +72,8 @@ expect_box "" 'C:\users\Rechnung.txt' "Zifferlo kann mit" 2 \
 expect_box "-u LC_ALL LC_MESSAGES=de_DE.UTF-8" --frobnicate "Zifferlo kann mit" 2 \
   "${refusal}zifferlo: Unbekannte Option 'frobnicate'.\""
 # The answers, where there is no console to print them to.
-expect_box "" --version "zifferlo" 0 'set_window_text L"zifferlo 1.0.0\n"'
 expect_box "" /? "Usage: " 0 "[options]\nA small desktop calculator:"
+# zifferlo.com started with no console gets one of its own, which nobody reads: it lets it go and
+# ends at once, and zifferlo.exe answers in a box.
+program=${zifferlo%.exe}.com
+expect_box "" --version "zifferlo" 0 'set_window_text L"zifferlo 1.0.0\n"'

@@ -92,9 +92,11 @@ int main() {
     startup.dwFlags |= STARTF_USESHOWWINDOW;
     startup.wShowWindow = own.wShowWindow;
   }
+  // Alone, it hands on no handles at all, rather than leave the system to give zifferlo.exe those
+  // of a console that goes.
   const bool alone = AloneInConsole();
+  startup.dwFlags |= STARTF_USESTDHANDLES;
   if (!alone) {
-    startup.dwFlags |= STARTF_USESTDHANDLES;
     startup.hStdInput = Inheritable(STD_INPUT_HANDLE);
     startup.hStdOutput = Inheritable(STD_OUTPUT_HANDLE);
     startup.hStdError = Inheritable(STD_ERROR_HANDLE);
