@@ -67,8 +67,9 @@ void ShowFailure(const QString& line) {
 // The Win32 stream of a console, for the program's own writes, and the C runtime's, for Qt's and
 // the start failure's lines.
 void JoinConsole(DWORD stream, std::FILE* c_stream) {
-  const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE,
-                                     nullptr, OPEN_EXISTING, 0, nullptr);
+  const HANDLE console =
+      CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                  nullptr, OPEN_EXISTING, 0, nullptr);
   if (console != INVALID_HANDLE_VALUE) {
     SetStdHandle(stream, console);
   }
