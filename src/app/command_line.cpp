@@ -3,12 +3,11 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 #include "app/command_line_language.h"
+#include "app/command_line_system.h"
 #include "app/keyboard_help.h"
 
 namespace app {
@@ -54,7 +53,8 @@ constexpr std::array kQtOptions{
 };
 
 // The keyboard table as the man page sets it: the keys, and below them what they do, indented
-// and wrapped to a terminal's 80 columns. Then where to read more.
+// and wrapped to a terminal's 80 columns. Then where to read more, where a manual page is
+// installed.
 QString KeyboardHelp(bool german) {
   constexpr qsizetype kColumns = 79;
   const QString indent(6, ' ');
@@ -71,27 +71,50 @@ QString KeyboardHelp(bool german) {
     }
     help += line + '\n';
   }
-  return help + '\n' + CommandLine::tr("See the manual page zifferlo(1) for more.") + '\n';
+#ifdef ZIFFERLO_MANUAL_PAGE
+  help += '\n' + CommandLine::tr("See the manual page zifferlo(1) for more.") + '\n';
+#endif
+  return help;
 }
 
-void Print(std::FILE* stream, const QString& text) {
-  std::fputs(text.toLocal8Bit().constData(), stream);
+#ifdef ZIFFERLO_WINDOWS_COMMAND_LINE
+// Whether a Qt option, as "-name" or "--name", takes the next argument as its value.
+bool TakesValue(const QString& argument) {
+  QString name = argument;
+  if (name.startsWith("--")) {
+    name.remove(0, 1);
+  }
+  if (!name.startsWith('-')) {
+    return false;
+  }
+  name.remove(0, 1);
+  return std::any_of(kQtOptions.begin(), kQtOptions.end(), [&name](const QtOption& option) {
+    return option.takes_value && name == QLatin1String(option.name);
+  });
 }
+#endif
 
-// An answer that could not be written whole fails, with the reason, as GNU programs fail.
-int PrintAnswer(const QString& text) {
-  errno = 0;
-  Print(stdout, text);
-  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
-    return 0;
+// Windows programs answer "/?" with their help: it is read as "-?", a name of the help option
+// there. Any other word that starts with a slash is an option so spelled that Zifferlo does not
+// know, not a file: returns the error that says so. A Qt option's value, and all after "--", are
+// left as they are.
+QString ReadWindowsSpelling([[maybe_unused]] QStringList& arguments) {
+#ifdef ZIFFERLO_WINDOWS_COMMAND_LINE
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& argument = arguments.at(i);
+    if (argument == "--") {
+      break;
+    }
+    if (argument == "/?") {
+      arguments[i] = "-?";
+    } else if (argument.startsWith('/') && argument.size() > 1) {
+      return CommandLine::tr("Unknown option '%1'.").arg(argument);
+    } else if (TakesValue(argument)) {
+      ++i;
+    }
   }
-  const int error = errno;
-  QString line = "zifferlo: " + CommandLine::tr("write error");
-  if (error != 0) {
-    line += ": " + QString::fromLocal8Bit(std::strerror(error));
-  }
-  Print(stderr, line + '\n');
-  return 1;
+#endif
+  return {};
 }
 
 struct Options {
@@ -109,7 +132,13 @@ Options SetUp(QCommandLineParser& parser) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   // Not addHelpOption(): its --help-all promises Qt's options, which only a running
   // QGuiApplication could list.
-  const QCommandLineOption help({"h", "help"},
+  // On Windows "-?" too, as Qt's own help option has it there.
+#ifdef ZIFFERLO_WINDOWS_COMMAND_LINE
+  const QStringList help_names{"?", "h", "help"};
+#else
+  const QStringList help_names{"h", "help"};
+#endif
+  const QCommandLineOption help(help_names,
                                 CommandLine::tr("Displays help on commandline options."));
   parser.addOption(help);
   const QCommandLineOption version = parser.addVersionOption();
@@ -127,16 +156,15 @@ Options SetUp(QCommandLineParser& parser) {
 }  // namespace
 
 std::optional<int> AnswerCommandLine(int& argc, char* argv[]) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) {
-    arguments << QString::fromLocal8Bit(argv[i]);
-  }
+  QStringList arguments = ProgramArguments(argc, argv);
   {
     // The window's start asks for no more than this.
+    QStringList read = arguments;
     QCommandLineParser parser;
     const Options options = SetUp(parser);
-    if (parser.parse(arguments) && parser.positionalArguments().isEmpty() &&
-        !parser.isSet(options.help) && !parser.isSet(options.version)) {
+    if (ReadWindowsSpelling(read).isEmpty() && parser.parse(read) &&
+        parser.positionalArguments().isEmpty() && !parser.isSet(options.help) &&
+        !parser.isSet(options.version)) {
       return std::nullopt;
     }
   }
@@ -148,22 +176,22 @@ std::optional<int> AnswerCommandLine(int& argc, char* argv[]) {
   const CommandLineLanguage language;
   QCommandLineParser parser;
   const auto [help, version] = SetUp(parser);
-  QString error;
-  if (!parser.parse(arguments)) {
+  QString error = ReadWindowsSpelling(arguments);
+  if (error.isEmpty() && !parser.parse(arguments)) {
     error = parser.errorText();
-  } else if (!parser.positionalArguments().isEmpty()) {
+  } else if (error.isEmpty() && !parser.positionalArguments().isEmpty()) {
     error =
         CommandLine::tr("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
   }
   if (!error.isEmpty()) {
-    Print(stderr, QString("zifferlo: %1\n%2\n")
-                      .arg(error, CommandLine::tr("Try 'zifferlo --help' for more information.")));
+    RefuseCommandLine(error, CommandLine::tr("Try 'zifferlo --help' for more information."));
     return kUsageStatus;
   }
+  const QString write_error = CommandLine::tr("write error");
   if (parser.isSet(version)) {
-    return PrintAnswer(QString("zifferlo %1\n").arg(ZIFFERLO_VERSION));
+    return GiveAnswer(QString("zifferlo %1\n").arg(ZIFFERLO_VERSION), write_error);
   }
-  return PrintAnswer(parser.helpText() + KeyboardHelp(language.german()));
+  return GiveAnswer(parser.helpText() + KeyboardHelp(language.german()), write_error);
 }
 
 }  // namespace app

@@ -1,5 +1,9 @@
 #include "app/command_line_language.h"
 
+#ifdef ZIFFERLO_WINDOWS_COMMAND_LINE
+#include <windows.h>
+#endif
+
 #include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
@@ -7,7 +11,15 @@
 namespace app {
 
 QLocale MessagesLocale() {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+#ifdef ZIFFERLO_WINDOWS_COMMAND_LINE
+  // Windows keeps the language of its menus and messages apart from the formats of numbers and
+  // dates, which QLocale() follows.
+  wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+  if (LCIDToLocaleName(MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT), name,
+                       LOCALE_NAME_MAX_LENGTH, 0) > 0) {
+    return QLocale(QString::fromWCharArray(name));
+  }
+#elif defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
   // Qt reads LANGUAGE's list before the messages' locale, as gettext does, but also where that
   // locale is C or POSIX, whose messages gettext keeps untranslated. The locale is known by its
   // name here, installed or not, so that the answer is the same on every machine.

@@ -6,8 +6,8 @@
 namespace app {
 
 // The locale the user reads messages in, as GNU programs take it: the list in LANGUAGE first,
-// then the first of LC_ALL, LC_MESSAGES and LANG that is set; on Windows the user's display
-// language.
+// then the first of LC_ALL, LC_MESSAGES and LANG that is set; on Windows the display language
+// of the user's interface, whatever the formats.
 QLocale MessagesLocale();
 
 // The command line's texts in the language of the user's messages, for as long as it lives: the

@@ -52,10 +52,6 @@ LRESULT CALLBACK RefuseDialogs(int code, WPARAM window, LPARAM creation) {
 }
 
 void ShowFailure(const QString& line) {
-  if (refusing_dialogs != nullptr) {
-    UnhookWindowsHookEx(refusing_dialogs);
-    refusing_dialogs = nullptr;
-  }
   // Without a console the program was started from Explorer or the Start menu: what failed is a
   // file of the program's folder (Qt's platform above all), so the box says how to get it whole
   // again, with the technical line below for whoever looks into it.
@@ -65,13 +61,35 @@ void ShowFailure(const QString& line) {
                               "vollständig."
                               "\n\nTechnische Angabe:\n") +
                           line;
-  const std::wstring text = message.toStdWString();
-  const UINT_PTR timer = SetTimer(nullptr, 0, kMessageBoxSeconds * 1000, MessageBoxTimeUp);
-  MessageBoxW(nullptr, text.c_str(), L"Zifferlo", MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
-  KillTimer(nullptr, timer);
+  ShowMessageBox(message, BoxIcon::kError);
+}
+
+// The Win32 stream of a console, for the program's own writes, and the C runtime's, for Qt's and
+// the start failure's lines.
+void JoinConsole(DWORD stream, std::FILE* c_stream) {
+  const HANDLE console =
+      CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                  nullptr, OPEN_EXISTING, 0, nullptr);
+  if (console != INVALID_HANDLE_VALUE) {
+    SetStdHandle(stream, console);
+  }
+  (void)std::freopen("CONOUT$", "w", c_stream);
 }
 
 }  // namespace
+
+void ShowMessageBox(const QString& text, BoxIcon icon) {
+  if (refusing_dialogs != nullptr) {
+    UnhookWindowsHookEx(refusing_dialogs);
+    refusing_dialogs = nullptr;
+  }
+  const std::wstring wide = text.toStdWString();
+  const UINT_PTR timer = SetTimer(nullptr, 0, kMessageBoxSeconds * 1000, MessageBoxTimeUp);
+  MessageBoxW(
+      nullptr, wide.c_str(), L"Zifferlo",
+      MB_OK | MB_SETFOREGROUND | (icon == BoxIcon::kError ? MB_ICONERROR : MB_ICONINFORMATION));
+  KillTimer(nullptr, timer);
+}
 
 void UseParentConsole() {
   const bool out = Leads(STD_OUTPUT_HANDLE);
@@ -81,10 +99,10 @@ void UseParentConsole() {
   }
   if (AttachConsole(ATTACH_PARENT_PROCESS) != FALSE) {
     if (!out) {
-      (void)std::freopen("CONOUT$", "w", stdout);
+      JoinConsole(STD_OUTPUT_HANDLE, stdout);
     }
     if (!err) {
-      (void)std::freopen("CONOUT$", "w", stderr);
+      JoinConsole(STD_ERROR_HANDLE, stderr);
     }
   } else if (!err) {
     refusing_dialogs = SetWindowsHookExW(WH_CBT, RefuseDialogs, nullptr, GetCurrentThreadId());

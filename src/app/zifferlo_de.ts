@@ -32,6 +32,10 @@ wie -platform, -style und -reverse.</translation>
         <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
     </message>
     <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option &apos;%1&apos;.</translation>
+    </message>
+    <message>
         <source>Try &apos;zifferlo --help&apos; for more information.</source>
         <translation>Mehr dazu zeigt &apos;zifferlo --help&apos;.</translation>
     </message>

@@ -6,7 +6,8 @@
 # the folder, and a wrong command line in Qt's German under a German locale, from the strings
 # built into it. It holds the licence notes of all it ships. The program's application manifest,
 # read back from its resources, asks for per-monitor DPI awareness, UTF-8 as the code page,
-# Windows 10 and 11, and the themed common controls.
+# Windows 10 and 11, and the themed common controls. zifferlo.com, the console program beside it
+# that cmd finds first, runs it from there.
 #   windows_folder_test.sh BUILD_DIR OBJDUMP WINE BUILD_PREFIX
 set -euo pipefail
 build=$1
@@ -20,7 +21,7 @@ trap 'rm -rf "$work"' EXIT
 folder=$work/Zifferlo
 cmake --install "$build" --prefix "$folder" --strip >"$work/install.log" ||
   fail "cmake --install failed: $(cat "$work/install.log")"
-for file in zifferlo.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
+for file in zifferlo.exe zifferlo.com Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
   styles/qwindowsvistastyle.dll qt.conf libstdc++-6.dll \
   libgcc_s_seh-1.dll libwinpthread-1.dll LICENSE.txt; do
   [ -f "$folder/$file" ] || fail "the folder lacks $file: $(cd "$folder" && find . -type f)"
@@ -50,6 +51,14 @@ while IFS= read -r -d '' binary; do
   done < <("$objdump" -p "$binary" | sed -n 's/^[[:space:]]*DLL Name: //p')
 done < <(find "$folder" -type f \( -iname '*.exe' -o -iname '*.dll' \) -print0)
 
+# zifferlo.exe is a windowed program, zifferlo.com beside it one of the console, which cmd waits
+# for.
+for program in zifferlo.exe:2 zifferlo.com:3; do
+  subsystem=$("$objdump" -p "$folder/${program%:*}" | sed -n 's/^Subsystem[[:space:]]*//p')
+  [[ "$subsystem" == "0000000${program#*:}"* ]] ||
+    fail "${program%:*} is not of the subsystem ${program#*:}: $subsystem"
+done
+
 imports=$("$objdump" -p "$folder/zifferlo.exe")
 grep -q 'DLL Name: libstdc++-6.dll' <<<"$imports" ||
   fail "zifferlo.exe has a C++ runtime of its own beside the one of Qt's DLLs"
@@ -71,6 +80,15 @@ version=$(env -u WINEPATH WINEPREFIX="$build_prefix" TMPDIR="$build_prefix/tmp" 
   </dev/null 2>&1) ||
   fail "zifferlo.exe --version failed from the folder: $version"
 [ "$(tr -d '\r' <<<"$version")" = "zifferlo 1.0.0" ] || fail "--version said '$version'"
+# zifferlo.com runs zifferlo.exe and ends with its status.
+status=0
+error=$(env -u WINEPATH WINEPREFIX="$build_prefix" TMPDIR="$build_prefix/tmp" WINEDEBUG=-all \
+  WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=" LC_ALL=C.UTF-8 \
+  "$wine" "$folder/zifferlo.com" --frobnicate </dev/null 2>&1) || status=$?
+if [ "$status" -ne 2 ] ||
+  [ "$(tr -d '\r' <<<"$error" | head -n 1)" != "zifferlo: Unknown option 'frobnicate'." ]; then
+  fail "zifferlo.com --frobnicate: status $status, '$error'"
+fi
 # Qt's German, of which the folder holds no file, is the program's own.
 status=0
 error=$(env -u WINEPATH WINEPREFIX="$build_prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \

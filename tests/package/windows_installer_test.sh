@@ -9,7 +9,7 @@
 # file: silent, they end with status 2; shown, they ask in German for Zifferlo to be closed, and
 # Abbrechen ends them with status 2. Installed as a user does, the installer shows the licence
 # notes first and starts Zifferlo from its last page. Installed for the others too, it updates the
-# one install there is. The installer, the uninstaller and the program carry the
+# one install there is. The installer, the uninstaller, the program and zifferlo.com carry the
 # project's name, version, maker and copyright in their version information.
 #   windows_installer_test.sh BUILD_DIR WINE BUILD_PREFIX SOURCE_DIR
 set -euo pipefail
@@ -30,7 +30,7 @@ zip=$work/package/zifferlo-$version-windows-x86_64.zip
 [ -f "$zip" ] || fail "no $(basename "$zip"): $(ls "$work/package")"
 listing=$(cd "$work" && cmake -E tar tf "$zip")
 # One folder, Zifferlo, whatever the ZIP's name.
-for file in zifferlo.exe Qt6Widgets.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll \
+for file in zifferlo.exe zifferlo.com Qt6Widgets.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll \
   qt.conf libstdc++-6.dll LICENSE.txt; do
   grep -qx "Zifferlo/$file" <<<"$listing" || fail "the ZIP lacks Zifferlo/$file: $listing"
 done
@@ -135,7 +135,7 @@ for mode in CurrentUser AllUsers; do
     fail "$mode: no Start-menu entry Zifferlo"
   if [ "$mode" = CurrentUser ]; then
     copyright=$(sed -n 3p "$source_dir/LICENSE")
-    for program in "$setup" "$folder/uninstall.exe" "$folder/zifferlo.exe"; do
+    for program in "$setup" "$folder/uninstall.exe" "$folder/zifferlo.exe" "$folder/zifferlo.com"; do
       for expected in "ProductName=Zifferlo" "ProductVersion=$version" "FileVersion=$version" \
         "CompanyName=Zifferlo" "LegalCopyright=$copyright" "FileDescription="; do
         actual=$(version_string "$program" "${expected%%=*}")
