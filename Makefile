@@ -159,6 +159,7 @@ bench: build-bench
 	build-bench/bench/logic_bench
 	build-bench/bench/window_bench
 	bench/startup build-bench
+	bench/startup --fonts build-bench
 
 # The fuzzer built with clang directly, for a search as long as wanted:
 # build-fuzz/fuzz/form1_fuzzer.
