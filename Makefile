@@ -23,8 +23,8 @@ WINE := env -u DBUS_SESSION_BUS_ADDRESS HOME=$(WINE_HOME) XDG_CONFIG_HOME=$(WINE
   WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=
 
 .PHONY: all deps deps-test deps-bench deps-load build-program build build-asan build-mingw \
-  build-libcxx build-nox11 build-bench build-fuzz test test-logic test-loaded tidy run install \
-  uninstall bench fuzz package
+  build-libcxx build-nox11 build-bench build-bench-mingw build-fuzz test test-logic test-loaded \
+  tidy run install uninstall bench bench-wine fuzz package
 
 # One target at a time: each build runs its own jobs, and make -j would start them all at once.
 .NOTPARALLEL:
@@ -159,6 +159,16 @@ bench: build-bench
 	build-bench/bench/logic_bench
 	build-bench/bench/window_bench
 	bench/startup build-bench
+	bench/startup --fonts build-bench
+
+# The start under Wine with few fonts and many, apart from make bench: it needs Qt for Windows,
+# which the first time takes as long to build as all of make test.
+build-bench-mingw: deps-bench windows-qt
+	cmake --preset bench-mingw
+	cmake --build --preset bench-mingw -j $(JOBS)
+
+bench-wine: build-bench-mingw
+	bench/startup-wine build-bench-mingw
 
 # The fuzzer built with clang directly, for a search as long as wanted:
 # build-fuzz/fuzz/form1_fuzzer.
