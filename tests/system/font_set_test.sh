@@ -60,8 +60,17 @@ start() {
 }
 # A start that worked out a set leaves it once its window is shown; the next start uses it.
 set_made() { [ -s "$1/zifferlo/font-set" ]; }
-# A trimmed start holds its folder of links open for as long as it runs.
-holds_links() { ls -l "/proc/$app/fd" 2>/dev/null | grep -q " $1/zifferlo/fonts-"; }
+# A trimmed start holds a shared lock on its folder of links for as long as it runs (a start that
+# makes a set holds the folder it makes under an exclusive one).
+holds_links() {
+  local folder inode
+  for folder in "$1"/zifferlo/fonts-*; do
+    [ -d "$folder" ] || continue
+    inode=$(stat -c %i "$folder")
+    grep -Eq "FLOCK +ADVISORY +READ +$app [0-9a-f]+:[0-9a-f]+:$inode " /proc/locks && return 0
+  done
+  return 1
+}
 full_start() {
   rm -rf "$1"
   start "$1"
@@ -81,21 +90,24 @@ trimmed_start() {
   holds_links "$1" || fail "the start after one that made a set did not use it"
 }
 
-# The tooltip's pixels for a refused paste of a text, once painted whole; pasted again should it
-# go before it is.
+# The tooltip's pixels for a refused paste of a text, once painted whole and no longer those of
+# the last refusal, which the same tooltip may still show; pasted again should it go before.
+tip=""
+tooltip_shown() {
+  tip=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | grep -vx "$window" | head -n 1)
+  [ -n "$tip" ]
+}
+last_tip=""
+tooltip_painted() { painted "$tip" && [ "$painted_now" != "$last_tip" ]; }
 tooltip_pixels() {
-  local tip="" tries
+  local tries
   for tries in 1 2 3 4 5; do
     printf '%s' "$1" | xclip -i -selection clipboard >/dev/null 2>&1
     xdotool windowfocus "$window" key --clearmodifiers ctrl+v
-    tooltip_shown() {
-      tip=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | grep -vx "$window" | head -n 1)
-      [ -n "$tip" ]
-    }
     if await tooltip_shown; then
       painted_now=""
-      if await painted "$tip"; then
-        echo "$painted_now"
+      if await tooltip_painted; then
+        last_tip=$painted_now
         return 0
       fi
     fi
@@ -116,11 +128,16 @@ for needed in 645:fonts-noto-core 928:fonts-noto-core 4f60:fonts-wqy-microhei \
 done
 declare -A full_tips
 full_start "$work/cache"
-for text in "${texts[@]}"; do full_tips[$text]=$(tooltip_pixels "$text"); done
+for text in "${texts[@]}"; do
+  tooltip_pixels "$text"
+  full_tips[$text]=$last_tip
+done
 stop_app
+last_tip=""
 trimmed_start "$work/cache"
 for text in "${texts[@]}"; do
-  [ "$(tooltip_pixels "$text")" = "${full_tips[$text]}" ] ||
+  tooltip_pixels "$text"
+  [ "$last_tip" = "${full_tips[$text]}" ] ||
     fail "the refusal of \"$text\" shows otherwise than with every font installed"
   echo "the refusal of \"$text\" shows as with every font installed"
 done
