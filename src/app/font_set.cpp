@@ -69,9 +69,10 @@ std::string Escaped(const std::string& text) {
   return escaped;
 }
 
-// The folder of links as the one font folder: every file below the folders the configuration
-// names is refused (fontconfig still reads their caches, as it would anyway, but Qt lists none of
-// their faces); a font of the links is accepted before any rule of the user's could refuse it.
+// The folder of links as the one font folder: every file and folder below the folders the
+// configuration names is refused, so that fontconfig reads none of their subfolders' caches and
+// Qt lists none of their faces; a font of the links is accepted before any rule of the user's
+// could refuse it.
 bool TrimTo(FcConfig* parsed, const fs::path& links) {
   const std::string folder = Escaped(links.string());
   std::string rules = "<fontconfig><dir>" + folder + "</dir><selectfont><acceptfont><glob>" +

@@ -38,21 +38,6 @@ std::string StateOf(const std::string& path) {
          "/" + std::to_string(status.st_size);
 }
 
-std::string FromEnvironment(const char* name, const std::string& otherwise) {
-  const char* value = std::getenv(name);
-  return value != nullptr && *value != '\0' ? value : otherwise;
-}
-
-// The places of the user's own rules that fontconfig's default configuration reads
-// (50-user.conf), watched also while they do not exist, so that rules the user adds later are
-// seen: once a file exists the configuration lists it itself.
-std::vector<std::string> UserConfigPlaces() {
-  const std::string home = FromEnvironment("HOME", "");
-  const std::string config = FromEnvironment("XDG_CONFIG_HOME", home + "/.config") + "/fontconfig";
-  return {config, config + "/conf.d", config + "/fonts.conf", home + "/.fonts.conf.d",
-          home + "/.fonts.conf"};
-}
-
 bool StartsWith(std::string_view line, std::string_view word) {
   return line.size() > word.size() && line.substr(0, word.size()) == word &&
          line[word.size()] == '\t';
@@ -69,9 +54,6 @@ std::vector<std::string> ConfigurationState(FcConfig* parsed) {
   }
   for (const std::string& file : Strings(FcConfigGetConfigFiles(parsed))) {
     lines.push_back("file\t" + StateOf(file) + "\t" + file);
-  }
-  for (const std::string& place : UserConfigPlaces()) {
-    lines.push_back("user\t" + StateOf(place) + "\t" + place);
   }
   for (const std::string& folder : Strings(FcConfigGetFontDirs(parsed))) {
     lines.push_back("fontdir\t" + folder);

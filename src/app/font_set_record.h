@@ -15,8 +15,8 @@ namespace app {
 // removed, a rule added, another FONTCONFIG_FILE or locale) and the next start reads the full set
 // and makes the record anew.
 struct FontSetRecord {
-  // The environment fontconfig reads, every configuration file and folder with its time and size,
-  // and the font folders the configuration names: ConfigurationState.
+  // The environment fontconfig reads, every configuration file and folder it read with its time
+  // and size, and the font folders the configuration names: ConfigurationState.
   std::vector<std::string> configuration;
   // Every font folder the full set was read from, subfolders included, with its time: FolderState.
   std::vector<std::string> folders;
@@ -35,8 +35,9 @@ std::optional<FontSetRecord> ReadFontSetRecord(const std::filesystem::path& file
 // new one.
 bool WriteFontSetRecord(const std::filesystem::path& file, const FontSetRecord& record);
 
-// What of the environment, of the configuration's files and of the user's own configuration
-// places the set depends on, for a configuration parsed but not yet built.
+// What of the environment and of the configuration's files and folders the set depends on, for a
+// configuration parsed but not yet built: each start parses its configuration anew, so a file
+// added to a folder fontconfig reads rules from is listed then.
 std::vector<std::string> ConfigurationState(FcConfig* parsed);
 // A folder and its modification time, or that it is missing.
 std::string FolderState(const std::string& folder);

@@ -81,7 +81,7 @@ full_start() {
 anew_start() {
   cp "$1/zifferlo/font-set" "$work/record"
   start "$1"
-  ! holds_links "$1" || fail "a start after a change to the fonts used the set made before it"
+  ! holds_links "$1" || fail "a start after a change to what fontconfig reads used the set made before it"
   await made_anew "$1" || fail "no set was made anew in $1"
 }
 made_anew() { set_made "$1" && ! cmp -s "$1/zifferlo/font-set" "$work/record"; }
