@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/font_set.h"
 #include "app/start_failure.h"
 #ifdef ZIFFERLO_WINDOWS_CONSOLE
 #include "app/windows_console.h"
@@ -32,9 +33,11 @@ int main(int argc, char* argv[]) {
   app::AskQtForTheManifestsDpiAwareness(argc, argv);
 #endif
   app::WatchStart(argc, argv);
+  app::UseTrimmedFontSet();
   QApplication application(argc, argv);
   app::EndStartWatch();
   app::SetUpApplication();
+  app::KeepDesktopFont();
 
   window::Form1Window form;
   window::PlaceOnScreen(form);
