@@ -16,6 +16,10 @@
 #include "app/font_links.h"
 #include "app/font_set_record.h"
 
+#ifdef ZIFFERLO_NAMED_THREADS
+#include <pthread.h>
+#endif
+
 namespace app {
 namespace {
 
@@ -90,6 +94,10 @@ bool TrimTo(FcConfig* parsed, const fs::path& links) {
 // On the maker's thread: the full set read anew, the files to keep for `families`, their links,
 // the links' scan into fontconfig's cache, and the record; folders of links no run holds, gone.
 void MakeTrimmedSet(const fs::path& cache, std::vector<std::string> families) {
+#ifdef ZIFFERLO_NAMED_THREADS
+  // At most 15 characters, as Linux keeps them.
+  pthread_setname_np(pthread_self(), "zifferlo-fonts");
+#endif
   const FontConfig full = ParseUserConfig();
   std::error_code error;
   if (!full || (fs::create_directories(cache, error), error)) {

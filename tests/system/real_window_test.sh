@@ -173,6 +173,10 @@ stop_owner
 
 threads() { find "/proc/$app/task" -mindepth 1 -maxdepth 1 | wc -l; }
 connections() { find "/proc/$app/fd" -lname 'socket:*' | wc -l; }
+# The first start in a new home works out the fonts of the next ones on a thread of its own,
+# which ends by itself: the count starts once it has.
+fonts_worked_out() { ! cat "/proc/$app/task/"*/comm 2>/dev/null | grep -qx zifferlo-fonts; }
+await fonts_worked_out || fail "the program still works out its fonts after $patience s"
 start_threads=$(threads)
 start_connections=$(connections)
 at_start() { [ "$(threads)" -eq "$start_threads" ] && [ "$(connections)" -eq "$start_connections" ]; }
