@@ -6,6 +6,7 @@
 //   --icon FILE     adds FILE to the window icon (give it once for each size)
 //   --descriptions  gives every control an accessible description
 //   --advances      measures the advance of each of the 128 ASCII characters in the display's font
+//   --comma         chooses the comma key's caption font from the digit keys' (window/comma_font.h)
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTranslator>
+
+#include "window/comma_font.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -64,6 +67,7 @@ int main(int argc, char* argv[]) {
       {{104, 16, 73, 113}, 2, {"C", "AC", "×", "÷", "+", "--"}},
       {{104, 120, 73, 41}, 1, {"="}},
   };
+  const bool comma = options.contains("--comma");
   for (const auto& frame : frames) {
     auto* box = new QGroupBox(&window);
     box->setGeometry(frame.geometry);
@@ -74,6 +78,10 @@ int main(int argc, char* argv[]) {
       button->setGeometry(8 + 32 * (i % frame.columns), 16 + 32 * (i / frame.columns), 25, 25);
       button->setToolTip("Tipp");
       describe(button);
+      if (comma && frame.captions[i] == ",") {
+        button->ensurePolished();
+        button->setFont(window::CommaCaptionFont(button->font(), window.devicePixelRatio()));
+      }
     }
   }
   window.show();

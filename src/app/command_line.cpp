@@ -157,6 +157,10 @@ Options SetUp(QCommandLineParser& parser) {
 
 std::optional<int> AnswerCommandLine(int& argc, char* argv[]) {
   QStringList arguments = ProgramArguments(argc, argv);
+  // The start from a menu or a launcher names nothing to answer.
+  if (arguments.size() <= 1) {
+    return std::nullopt;
+  }
   {
     // The window's start asks for no more than this.
     QStringList read = arguments;

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "window/button_accessible.h"
@@ -58,29 +60,48 @@ QSize InkOf(const QString& text, const QFont& font) {
 // font's size, Qt rounds them after the fraction of a pixel at which it last painted a glyph, so
 // that the same text would measure a 64th of a pixel wider or narrower once the window has been
 // painted, and the window would not fit as a fresh start does.
-QSizeF OutlineOf(const QString& text, const QFont& font) {
-  QRawFont raw = QRawFont::fromFont(font);
-  const qreal pixels = raw.pixelSize();
-  raw.setPixelSize(raw.unitsPerEm());
-  const QList<quint32> glyphs = raw.glyphIndexesForString(text);
-  const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
-  QRectF covered;
-  qreal x = 0.0;
-  for (qsizetype i = 0; i < glyphs.size(); ++i) {
-    covered |= raw.pathForGlyph(glyphs[i]).boundingRect().translated(x, 0.0);
-    x += advances[i].x();
+//
+// Each glyph's outline is read once for a face and kept for the fit's other texts and sizes, which
+// all read it at the face's own units: Qt sets the face to those units anew for every outline it
+// reads, and FreeType then runs a TrueType face's program for a new size again, a quarter of a
+// million instructions each time. Invariant: what is kept for a face and glyph is the bounding
+// rectangle of that glyph's outline at the face's own units.
+class TextOutlines {
+ public:
+  QSizeF Of(const QString& text, const QFont& font) {
+    QRawFont raw = QRawFont::fromFont(font);
+    const qreal pixels = raw.pixelSize();
+    raw.setPixelSize(raw.unitsPerEm());
+    const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+    const Face face{raw.familyName(), raw.styleName(), raw.weight(), raw.style()};
+    QRectF covered;
+    qreal x = 0.0;
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+      auto [kept, is_new] = bounds_.try_emplace({face, glyphs[i]});
+      if (is_new) {
+        kept->second = raw.pathForGlyph(glyphs[i]).boundingRect();
+      }
+      covered |= kept->second.translated(x, 0.0);
+      x += advances[i].x();
+    }
+    return covered.size() * (pixels / raw.unitsPerEm());
   }
-  return covered.size() * (pixels / raw.unitsPerEm());
-}
+
+ private:
+  // What tells one face from another, synthesized weights and slants included.
+  using Face = std::tuple<QString, QString, int, int>;
+  std::map<std::pair<Face, quint32>, QRectF> bounds_;  // by face and glyph, at the face's units
+};
 
 // The room around a text grows with it: the design grows at least as much as the text has
 // grown from the design's size, in each direction.
 void KeepTheRoomAround(const QString& wide, const QString& high, const QFont& font,
-                       std::vector<DesignFit>& fits) {
+                       TextOutlines& outlines, std::vector<DesignFit>& fits) {
   QFont at_design = font;
   at_design.setPixelSize(kDesignTextPixels);
-  const QSizeF design(OutlineOf(wide, at_design).width(), OutlineOf(high, at_design).height());
-  const QSizeF now(OutlineOf(wide, font).width(), OutlineOf(high, font).height());
+  const QSizeF design(outlines.Of(wide, at_design).width(), outlines.Of(high, at_design).height());
+  const QSizeF now(outlines.Of(wide, font).width(), outlines.Of(high, font).height());
   if (design.isEmpty()) {
     return;
   }
@@ -93,6 +114,7 @@ void KeepTheRoomAround(const QString& wide, const QString& high, const QFont& fo
 // Where a caption must fit in its button, and the display's text in the display.
 std::vector<DesignFit> TextFits(const std::array<QWidget*, kControls.size()>& controls) {
   std::vector<DesignFit> fits;
+  TextOutlines outlines;
   for (std::size_t i = 0; i < kControls.size(); ++i) {
     const QRect design = ToPixels(kControls[i]);
     if (const auto* display = qobject_cast<const DisplayBox*>(controls[i])) {
@@ -102,7 +124,7 @@ std::vector<DesignFit> TextFits(const std::array<QWidget*, kControls.size()>& co
       fits.push_back({design.height(), fitting.height()});
       // The banner is the widest text; a number's characters reach lower, the comma lowest.
       const QString banner = Form1Window::kBanner;
-      KeepTheRoomAround(banner, banner + "0123456789,.-+E", display->font(), fits);
+      KeepTheRoomAround(banner, banner + "0123456789,.-+E", display->font(), outlines, fits);
     } else if (const auto* button = qobject_cast<const QPushButton*>(controls[i])) {
       QStyleOptionButton option;
       option.initFrom(button);
@@ -112,7 +134,7 @@ std::vector<DesignFit> TextFits(const std::array<QWidget*, kControls.size()>& co
       const QSize ink = InkOf(button->text(), button->font());
       fits.push_back({design.width(), ink.width() + design.width() - room.width()});
       fits.push_back({design.height(), ink.height() + design.height() - room.height()});
-      KeepTheRoomAround(button->text(), button->text(), button->font(), fits);
+      KeepTheRoomAround(button->text(), button->text(), button->font(), outlines, fits);
     }
   }
   return fits;
