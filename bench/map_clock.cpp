@@ -2,12 +2,13 @@
 // first top-level window is mapped. It listens on the root window before it starts the program,
 // so no map is missed and the clock starts right before the exec. The program is left running.
 #include <X11/Xlib.h>
-#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+
+#include "quiet_child.h"
 
 int main(int argc, char* argv[]) {
   if (argc < 2) {
@@ -23,17 +24,8 @@ int main(int argc, char* argv[]) {
   XSync(display, False);
 
   const auto start = std::chrono::steady_clock::now();
-  const pid_t child = fork();
-  if (child == 0) {
-    // The program's own output would hold up whoever reads ours.
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(null, STDOUT_FILENO);
-    execv(argv[1], argv + 1);
-    std::perror("map_clock: exec");
-    _exit(127);
-  }
+  const pid_t child = StartQuietChild(argv, "map_clock");
   if (child < 0) {
-    std::perror("map_clock: fork");
     return 1;
   }
 

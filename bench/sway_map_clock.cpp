@@ -5,7 +5,6 @@
 // The socket is $SWAYSOCK. The event is read by hand rather than with a JSON library: the clock
 // needs two numbers of it and links nothing but the C library, so that it costs the same
 // whatever is measured.
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -19,6 +18,8 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+
+#include "quiet_child.h"
 
 namespace {
 
@@ -106,17 +107,8 @@ int main(int argc, char* argv[]) {
   }
 
   const auto start = std::chrono::steady_clock::now();
-  const pid_t child = fork();
-  if (child == 0) {
-    // The program's own output would hold up whoever reads ours.
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(null, STDOUT_FILENO);
-    execv(argv[1], argv + 1);
-    std::perror("sway_map_clock: exec");
-    _exit(127);
-  }
+  const pid_t child = StartQuietChild(argv, "sway_map_clock");
   if (child < 0) {
-    std::perror("sway_map_clock: fork");
     return 1;
   }
 
