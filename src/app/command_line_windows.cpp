@@ -9,25 +9,8 @@
 namespace app {
 namespace {
 
-bool Leads(HANDLE handle) {
-  return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
-         GetFileType(handle) != FILE_TYPE_UNKNOWN;
-}
-
 bool Write(HANDLE handle, const QString& text) {
   return WriteConsoleText(handle, text.toStdWString());
-}
-
-// The system's words for an error, without the line end it gives them.
-QString SystemError(DWORD error) {
-  wchar_t* words = nullptr;
-  const DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, error, 0, reinterpret_cast<wchar_t*>(&words), 0, nullptr);
-  QString reason = length > 0 ? QString::fromWCharArray(words, length).trimmed()
-                              : QString("error %1").arg(error);
-  LocalFree(words);
-  return reason;
 }
 
 // Without a console or a stream, as started from Explorer or a shortcut, a wrong command line is
@@ -67,16 +50,17 @@ QStringList ProgramArguments(int argc, char* argv[]) {
 // programs show their help.
 int GiveAnswer(const QString& text, const QString& write_error) {
   const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
-  if (!Leads(out)) {
+  if (!LeadsSomewhere(out)) {
     ShowMessageBox(text, BoxIcon::kInformation);
     return 0;
   }
   if (Write(out, text)) {
     return 0;
   }
-  const QString line = "zifferlo: " + write_error + ": " + SystemError(GetLastError()) + '\n';
+  const QString line = "zifferlo: " + write_error + ": " +
+                       QString::fromStdWString(SystemErrorText(GetLastError())) + '\n';
   const HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
-  if (Leads(err)) {
+  if (LeadsSomewhere(err)) {
     (void)Write(err, line);
   }
   return 1;
@@ -84,7 +68,7 @@ int GiveAnswer(const QString& text, const QString& write_error) {
 
 void RefuseCommandLine(const QString& error, const QString& hint) {
   const HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
-  if (Leads(err)) {
+  if (LeadsSomewhere(err)) {
     (void)Write(err, QString("zifferlo: %1\n%2\n").arg(error, hint));
   } else {
     ShowRefusal(error);

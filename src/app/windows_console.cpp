@@ -7,17 +7,14 @@
 #include <string>
 
 #include "app/start_failure.h"
+#include "app/windows_console_write.h"
 
 namespace app {
 namespace {
 
 constexpr UINT kMessageBoxSeconds = 60;
 
-bool Leads(DWORD stream) {
-  const HANDLE handle = GetStdHandle(stream);
-  return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
-         GetFileType(handle) != FILE_TYPE_UNKNOWN;
-}
+bool Leads(DWORD stream) { return LeadsSomewhere(GetStdHandle(stream)); }
 
 BOOL CALLBACK CloseMessageBox(HWND window, LPARAM /*unused*/) {
   wchar_t name[16] = {};

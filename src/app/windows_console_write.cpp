@@ -50,4 +50,24 @@ bool WriteConsoleText(HANDLE handle, std::wstring_view text) {
       bytes.data(), static_cast<DWORD>(bytes.size()));
 }
 
+bool LeadsSomewhere(HANDLE handle) {
+  return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
+         GetFileType(handle) != FILE_TYPE_UNKNOWN;
+}
+
+std::wstring SystemErrorText(DWORD error) {
+  wchar_t* words = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, error, 0, reinterpret_cast<wchar_t*>(&words), 0, nullptr);
+  std::wstring reason =
+      length > 0 ? std::wstring(words, length) : L"error " + std::to_wstring(error);
+  LocalFree(words);
+  while (!reason.empty() &&
+         (reason.back() == L'\n' || reason.back() == L'\r' || reason.back() == L' ')) {
+    reason.pop_back();
+  }
+  return reason;
+}
+
 }  // namespace app

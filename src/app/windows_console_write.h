@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <string_view>
 
 namespace app {
@@ -12,5 +13,12 @@ namespace app {
 // false with the system's error left for GetLastError. Win32 alone, for zifferlo.exe and for
 // zifferlo.com, which has no Qt.
 bool WriteConsoleText(HANDLE handle, std::wstring_view text);
+
+// Whether a standard handle leads anywhere: a program started from Explorer has none, or ones of
+// no known kind.
+bool LeadsSomewhere(HANDLE handle);
+
+// The system's words for an error, without the line end it gives them.
+std::wstring SystemErrorText(DWORD error);
 
 }  // namespace app

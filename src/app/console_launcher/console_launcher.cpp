@@ -64,20 +64,6 @@ bool AloneInConsole() {
          GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != FALSE;
 }
 
-std::wstring SystemError(DWORD error) {
-  wchar_t* words = nullptr;
-  const DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, error, 0, reinterpret_cast<wchar_t*>(&words), 0, nullptr);
-  std::wstring reason =
-      length > 0 ? std::wstring(words, length) : L"error " + std::to_wstring(error);
-  LocalFree(words);
-  while (!reason.empty() && (reason.back() == L'\n' || reason.back() == L'\r')) {
-    reason.pop_back();
-  }
-  return reason;
-}
-
 }  // namespace
 
 int main() {
@@ -104,9 +90,9 @@ int main() {
   PROCESS_INFORMATION started{};
   if (CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, alone ? FALSE : TRUE,
                      CREATE_SUSPENDED, nullptr, nullptr, &startup, &started) == FALSE) {
-    (void)app::WriteConsoleText(
-        GetStdHandle(STD_ERROR_HANDLE),
-        L"zifferlo: cannot start " + program + L": " + SystemError(GetLastError()) + L"\n");
+    (void)app::WriteConsoleText(GetStdHandle(STD_ERROR_HANDLE),
+                                L"zifferlo: cannot start " + program + L": " +
+                                    app::SystemErrorText(GetLastError()) + L"\n");
     return kFailureStatus;
   }
   // Let go before zifferlo.exe looks for the console of the program that started it.
