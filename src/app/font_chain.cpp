@@ -7,6 +7,7 @@
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace app {
 namespace {
@@ -57,11 +58,15 @@ Pattern Request(FcConfig* config, const std::string& family, const FcChar8* lang
   return pattern;
 }
 
+std::string StringOf(const FcPattern* face, const char* object) {
+  FcChar8* value = nullptr;
+  return FcPatternGetString(face, object, 0, &value) == FcResultMatch ? AsChars(value) : "";
+}
+
 void AddFiles(const FcFontSet* set, std::vector<std::string>& files) {
   for (int i = 0; set != nullptr && i < set->nfont; ++i) {
-    FcChar8* file = nullptr;
-    if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) == FcResultMatch) {
-      files.emplace_back(AsChars(file));
+    if (std::string file = StringOf(set->fonts[i], FC_FILE); !file.empty()) {
+      files.push_back(std::move(file));
     }
   }
 }
@@ -71,11 +76,6 @@ std::string Lowered(const FcChar8* string) {
   std::string text = lowered != nullptr ? AsChars(lowered) : "";
   FcStrFree(lowered);
   return text;
-}
-
-std::string StringOf(const FcPattern* face, const char* object) {
-  FcChar8* value = nullptr;
-  return FcPatternGetString(face, object, 0, &value) == FcResultMatch ? AsChars(value) : "";
 }
 
 // What a request for a family's style asks Qt's database for: the family, whatever its case,
@@ -164,11 +164,10 @@ void AddChosenFiles(const FcFontSet* set,
   for (int i = 0; set != nullptr && i < set->nfont; ++i) {
     const auto key = StyleKey(set->fonts[i]);
     const auto chosen = key ? choice.find(*key) : choice.end();
-    FcChar8* file = nullptr;
     if (chosen != choice.end()) {
       files.push_back(chosen->second);
-    } else if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) == FcResultMatch) {
-      files.emplace_back(AsChars(file));
+    } else if (std::string file = StringOf(set->fonts[i], FC_FILE); !file.empty()) {
+      files.push_back(std::move(file));
     }
   }
 }
@@ -177,16 +176,12 @@ std::optional<std::string> ResolvedFamily(FcConfig* config, const std::string& f
   const Pattern request = Request(config, family, nullptr);
   FcResult result = FcResultNoMatch;
   const Pattern match(FcFontMatch(config, request.get(), &result));
-  FcChar8* name = nullptr;
-  if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &name) != FcResultMatch) {
+  std::string name = match ? StringOf(match.get(), FC_FAMILY) : "";
+  if (name.empty()) {
     return std::nullopt;
   }
-  return AsChars(name);
+  return name;
 }
-
-}  // namespace
-
-namespace {
 
 // Every face of the family that `family` resolves to.
 FontSet FamilyFaces(FcConfig* config, const std::string& family) {
