@@ -1,20 +1,19 @@
 #!/usr/bin/env bash
 # Runs a program ("$@") as a Wayland client of a KWin of its own (KDE Plasma's compositor,
-# `kwin_wayland --virtual`, whose seat has a keyboard of its own), on a session bus of its own, in
-# a scratch HOME, XDG folders and runtime folder of its own. Debian's kwin_wayland carries a file
+# `kwin_wayland --virtual`, whose seat has a keyboard of its own), on the test's own session bus,
+# in its own home, XDG folders and runtime folder (run by isolated.sh). Debian's kwin_wayland carries a file
 # capability (cap_sys_resource), which keeps it from starting where the test may not raise its
 # own: a copy of it, which has none, runs instead. The program gets WAYLAND_DISPLAY,
 # QT_QPA_PLATFORM=wayland and COMPOSITOR_PID, and its status is this script's. Exits 77 (skipped)
-# where kwin_wayland or dbus-run-session are missing or KWin cannot start.
+# where kwin_wayland is missing or KWin cannot start.
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
 skip() { echo "SKIP: $*"; exit 77; }
-for tool in kwin_wayland dbus-run-session; do
+for tool in kwin_wayland; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
-if [ -z "${ZIFFERLO_IN_SESSION_BUS:-}" ]; then
-  ZIFFERLO_IN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
-fi
+# The session bus, home and folders are the test's own, isolated.sh's.
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus: run it through isolated.sh"
 # shellcheck source=tests/support/await.sh
 source "$(dirname "$0")/await.sh"
 
@@ -26,8 +25,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
-export XDG_DATA_HOME=$work/data TMPDIR=$work
 unset DISPLAY WAYLAND_DISPLAY
 cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
 socket="zifferlo-kwin"

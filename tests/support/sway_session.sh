@@ -1,18 +1,16 @@
 #!/usr/bin/env bash
 # Runs a program ("$@") as a Wayland client of a headless sway of its own, with a keyboard on the
-# seat (wtype's) so that windows are given it, on a session bus of its own, in a scratch HOME, XDG
-# folders and runtime folder of its own;
-# the program gets WAYLAND_DISPLAY, QT_QPA_PLATFORM=wayland and COMPOSITOR_PID, and its status is
+# seat (wtype's) so that windows are given it, on the test's own session bus, in its own home,
+# XDG folders and runtime folder (run by isolated.sh); the program gets WAYLAND_DISPLAY, QT_QPA_PLATFORM=wayland and COMPOSITOR_PID, and its status is
 # this script's. Exits 77 (skipped) where sway or wtype are missing or sway cannot start.
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
 skip() { echo "SKIP: $*"; exit 77; }
-for tool in sway wtype dbus-run-session; do
+for tool in sway wtype; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
-if [ -z "${ZIFFERLO_IN_SESSION_BUS:-}" ]; then
-  ZIFFERLO_IN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
-fi
+# The session bus, home and folders are the test's own, isolated.sh's.
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus: run it through isolated.sh"
 # shellcheck source=tests/support/await.sh
 source "$(dirname "$0")/await.sh"
 
@@ -48,9 +46,7 @@ sway_up() {
 }
 await sway_up || fail "sway did not start within $patience s: $(tail -n 3 "$work/sway.log")"
 [ -n "$socket" ] || skip "sway did not start: $(tail -n 3 "$work/sway.log")"
-export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland COMPOSITOR_PID=$sway_pid HOME=$work
-export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data
-export TMPDIR=$work
+export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland COMPOSITOR_PID=$sway_pid
 unset DISPLAY
 wtype -s 3600000 &
 keyboard=$!

@@ -14,12 +14,11 @@ zifferlo=$1
 script_owner=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
 skip() { echo "SKIP: $*"; exit 77; }
-for tool in kwin_wayland dbus-run-session xdotool wl-copy wl-paste; do
+for tool in kwin_wayland xdotool wl-copy wl-paste; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
-if [ -z "${ZIFFERLO_IN_SESSION_BUS:-}" ]; then
-  ZIFFERLO_IN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
-fi
+# The session bus, home and folders are the test's own, isolated.sh's.
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus: run it through isolated.sh"
 export LC_ALL=C.UTF-8
 
 work=$(mktemp -d)
@@ -35,8 +34,6 @@ cleanup() {
 }
 trap cleanup EXIT
 start_xvfb 800x600
-export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
-export XDG_DATA_HOME=$work/data TMPDIR=$work
 cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
 socket="zifferlo-kwin"
 "$work/kwin_wayland" --x11-display "$DISPLAY" --no-lockscreen --no-global-shortcuts \
